@@ -1,0 +1,19 @@
+# Small helpers shared by the folders' CMakeLists.
+
+# dorvane_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [QT])
+# One GoogleTest program per folder of tests; its cases are listed to CTest one by one.
+function(dorvane_test name)
+  cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    DORVANE_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
+    DORVANE_BIN_DIR="${DORVANE_BIN_DIR}")
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_dependencies(${name} dorvane_data)
+  set(env "")
+  if(T_QT)
+    set(env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${env}")
+endfunction()

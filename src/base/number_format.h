@@ -1,0 +1,10 @@
+// Fixed-point text of a value with two decimals, at most 5 significant digits, as the text export writes it.
+#pragma once
+#include <string>
+
+namespace dorvane {
+
+// 12.345 -> "12.35", -3 -> "-3.00", 1234.567 -> "1234.60"; more than 5 integer digits -> "1.2346E5".
+std::string FormatFixed2(long double value, char decimalSeparator);
+
+}  // namespace dorvane

@@ -1,0 +1,184 @@
+// The header of profile and settings files: writing version 8, reading versions 0 to 9 and above.
+#include <cmath>
+#include <stdexcept>
+
+#include "base/byte_stream.h"
+#include "base/file_stream.h"
+#include "base/ini_file.h"
+#include "base/rounding.h"
+#include "profile/settings_data.h"
+#include "profile/stream_string.h"
+
+namespace dorvane {
+namespace {
+
+const char kSignature[4] = {'Z', 'A', 'R', 'N'};
+constexpr int kMaxTableEntries = 15;
+constexpr std::int64_t kLengthFieldOffset = 4;
+
+const char* const kFormatNotCorrect = "Format is not correct";
+const char* const kLengthMismatch = "File is destroyed or format is not correct!";
+const char* const kDestroyed = "File is destroyed or format is not correct";
+
+// A header that claims more than the file holds, or a field outside what any writer produces.
+class THeaderDamaged : public std::runtime_error {
+ public:
+  THeaderDamaged() : std::runtime_error(kDestroyed) {}
+};
+
+void Require(bool condition) {
+  if (!condition) throw THeaderDamaged();
+}
+
+// Smallest size in the file of one marker entry of a header version.
+int MarkerEntrySize(int version) {
+  if (version <= 1) return 0;
+  if (version == 2) return 2;
+  if (version == 3) return 3;
+  return 7;
+}
+
+void WriteMarker(TByteStream& stream, const TMarkTopo& marker) {
+  stream.WriteI16(marker.Trace);
+  stream.WriteI16(marker.ShiftHor);
+  stream.WriteI16(marker.ShiftVer);
+  WriteStreamString(stream, marker.Description);
+}
+
+void ReadMarker(TByteStream& stream, int version, TTopoData& markers) {
+  std::int16_t trace = stream.ReadI16(), shiftHor = 0, shiftVer = 0;
+  std::string description;
+  if (version >= 4) {
+    shiftHor = stream.ReadI16();
+    shiftVer = stream.ReadI16();
+  }
+  if (version >= 3) description = ReadStreamString(stream);
+  markers.AddMarker(trace, shiftHor, description, shiftVer);
+}
+
+}  // namespace
+
+void TSettingData::WriteHeader(TByteStream& stream) {
+  version_ = kHeaderVersion;
+  stream.Seek(0);
+  stream.Write(kSignature, sizeof kSignature);
+  stream.WriteI32(0);
+  stream.WriteI32(0);
+  stream.WriteU8(version_);
+  WriteStreamString(stream, caption_);
+  stream.WriteU8(span_);
+  for (std::int32_t value : {start_, stop_, longTrace_, overStep_, sum_, speedLight_}) stream.WriteI32(value);
+  stream.WriteI32(kMaxTableEntries);
+  for (int i = 0; i < kMaxTableEntries; ++i)
+    stream.WriteU16(static_cast<std::uint16_t>(i < static_cast<int>(spanTable_.size()) ? SpanTableValue(i) : 0));
+  stream.WriteI32(8 * gainPoints_.Count());
+  for (const TDot& dot : gainPoints_.Items()) {
+    stream.WriteI32(dot.x);
+    stream.WriteI32(dot.y);
+  }
+  stream.WriteI32(markers_.Count());
+  for (const TMarkTopo& marker : markers_.TopoDataArray()) WriteMarker(stream, marker);
+  stream.WriteU8(static_cast<std::uint8_t>(typeGPR_));
+  stream.WriteI32(stepOfWheel_);
+  stream.WriteI32(nullShift_);
+  stream.WriteU8(static_cast<std::uint8_t>(direction_));
+
+  const std::int64_t headerLength = stream.Position();
+  stream.Seek(kLengthFieldOffset);
+  stream.WriteI32(static_cast<std::int32_t>(headerLength));
+  stream.WriteI32(static_cast<std::int32_t>(headerLength));
+  stream.Seek(headerLength);
+  needForSave_ = false;
+  isNew_ = false;
+}
+
+void TSettingData::Reject(const std::string& message) {
+  caption_ = kNotValid;
+  environment_->ShowError(message);
+}
+
+bool TSettingData::ReadHeader(const std::string& path, TByteStream& stream) {
+  stream.Seek(0);
+  char signature[4] = {};
+  if (stream.ReadSome(signature, 4) != 4 || std::string(signature, 4) != std::string(kSignature, 4)) {
+    caption_ = kNotValid;
+    if (!quietSignatureCheck_) environment_->ShowError(kFormatNotCorrect);
+    return false;
+  }
+  try {
+    if (stream.ReadI32() != stream.Size()) {
+      Reject(kLengthMismatch);
+      return false;
+    }
+    ReadFields(stream);
+  } catch (const std::exception&) {
+    Reject(kDestroyed);
+    return false;
+  }
+  fileName_ = path;
+  needForSave_ = false;
+  return true;
+}
+
+// Everything after the file length field, up to the seek to the data offset.
+void TSettingData::ReadFields(TByteStream& stream) {
+  const std::int32_t dataOffset = stream.ReadI32();
+  version_ = stream.ReadU8();
+  SetCaption(ReadStreamString(stream));
+  span_ = stream.ReadU8();
+  Require(span_ < kMaxTableEntries);
+  start_ = stream.ReadI32();
+  stop_ = stream.ReadI32();
+  longTrace_ = stream.ReadI32();
+  overStep_ = stream.ReadI32();
+  sum_ = stream.ReadI32();
+  speedLight_ = stream.ReadI32();
+
+  const std::int32_t tableCount = stream.ReadI32();
+  Require(tableCount >= 0 && tableCount <= kMaxTableEntries);
+  for (int i = 0; i < tableCount; ++i) spanTable_.at(i) = std::to_string(stream.ReadU16());
+
+  const std::int32_t gainBytes = stream.ReadI32();
+  Require(gainBytes >= 0);
+  const auto pointCount = RoundHalfEven(gainBytes / 8.0L);
+  Require(pointCount * 8 <= stream.Remaining());
+  gainPoints_.Clear();
+  for (int i = 0; i < pointCount; ++i) {
+    const std::int32_t x = stream.ReadI32();
+    gainPoints_.Put(i, TDot{x, stream.ReadI32()});
+  }
+
+  const std::int32_t markerCount = stream.ReadI32();
+  Require(markerCount >= 0 && static_cast<std::int64_t>(markerCount) * MarkerEntrySize(version_) <= stream.Remaining());
+  markers_.Clear();
+  SetTypeGPR(TTypeGPR::unknown);
+  if (version_ >= 2)
+    for (int i = 0; i < markerCount; ++i) ReadMarker(stream, version_, markers_);
+
+  if (version_ >= 5) SetTypeGPR(static_cast<TTypeGPR>(stream.ReadU8()));
+  if (version_ == 6) stepOfWheel_ = static_cast<std::int32_t>(10LL * stream.ReadI32());  // stored in 10 mm
+  if (version_ >= 7) stepOfWheel_ = stream.ReadI32();
+  if (version_ >= 8) {
+    nullShift_ = stream.ReadI32();
+    SetDirection(static_cast<TDirection>(stream.ReadU8()));
+  }
+  if (direction_ != TDirection::forth && direction_ != TDirection::back) SetDirection(TDirection::forth);
+
+  Require(dataOffset >= stream.Position() && dataOffset <= stream.Size());
+  stream.Seek(dataOffset);
+}
+
+void TSettingData::SaveToFile(const std::string& path) {
+  TReplacingFileStream stream(path);
+  fileName_ = path;
+  WriteHeader(stream);
+  stream.Commit();
+  needForSave_ = false;
+}
+
+void TSettingData::LoadFromFile(const std::string& path) {
+  TFileStream stream = TFileStream::OpenRead(path);
+  ReadHeader(path, stream);
+}
+
+}  // namespace dorvane

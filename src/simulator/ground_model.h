@@ -1,0 +1,40 @@
+// A synthetic ground under the antenna: direct wave, layers, point reflectors (hyperbolas as the antenna
+// moves) and noise. It gives the samples a real control unit would send for a position along the line.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "profile/settings_data.h"
+
+namespace dorvane {
+
+struct TLayer {
+  double depth;        // metres
+  double reflectivity; // -1..1
+};
+
+struct TPointReflector {
+  double x;            // metres along the line
+  double depth;        // metres
+  double reflectivity;
+};
+
+class TGroundModel {
+ public:
+  // A ground with three layers and two buried pipes, as a surveyor meets it in a street.
+  static TGroundModel Example();
+
+  double centreFrequencyMHz = 300;
+  double noiseLevel = 0.01;  // of full scale
+  double attenuationPerNs = 0.012;
+  std::vector<TLayer> layers;
+  std::vector<TPointReflector> reflectors;
+
+  // Samples of one sweep at `x` metres, one per sampled position Start, Start + OverStep, ... below Stop,
+  // scaled for `sum` stacked sweeps; `seed` varies the noise from trace to trace.
+  std::vector<std::int16_t> Trace(double x, const TSettingData& settings, int sum, std::uint32_t seed) const;
+  // Normalised amplitude (about -1..1) at two-way time t nanoseconds.
+  double Amplitude(double x, double t, double speedMetresPerNs) const;
+};
+
+}  // namespace dorvane

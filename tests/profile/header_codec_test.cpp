@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include "base/byte_stream.h"
+#include "base/cp1251.h"
+#include "header_builder.h"
+#include "profile/profile_container.h"
+#include "profile/stream_string.h"
+#include "profile_fixture.h"
+
+using namespace dorvane;
+using dorvane::test::BuildProfile;
+using dorvane::test::ProfileTest;
+using dorvane::test::THeaderFields;
+
+namespace {
+
+std::int32_t I32At(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
+  return static_cast<std::int32_t>(bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 |
+                                   static_cast<std::uint32_t>(bytes[offset + 3]) << 24);
+}
+
+const std::string kDestroyed = "File is destroyed or format is not correct";
+
+}  // namespace
+
+using HeaderCodec = ProfileTest;
+
+TEST_F(HeaderCodec, SettingsFileOfADefaultRecordIs117Bytes) {
+  TSettingData s(&env);
+  s.SetCaption("0123456789");
+  const std::string path = (dir / "a.stt").string();
+  s.SaveToFile(path);
+  const auto bytes = Read(path);
+  ASSERT_EQ(bytes.size(), 117u);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "ZARN");
+  EXPECT_EQ(I32At(bytes, 4), 117);
+  EXPECT_EQ(I32At(bytes, 8), 117);
+  EXPECT_EQ(bytes[12], 8);
+  EXPECT_EQ(s.FileName(), path);
+  EXPECT_FALSE(s.NeedForSave());
+}
+
+TEST_F(HeaderCodec, ProfileOfTwoTracesIs4205Bytes) {
+  T2Dview profile(&env);
+  profile.Settings().SetCaption("0123456789");
+  std::vector<std::int16_t> trace(1022);
+  for (int i = 0; i < 1022; ++i) trace[i] = static_cast<std::int16_t>(i * 31 - 15000);
+  profile.AppendTrace(trace);
+  profile.AppendTrace(trace);
+  const std::string path = (dir / "two.zarn").string();
+  profile.SaveToFile(path);
+  const auto bytes = Read(path);
+  ASSERT_EQ(bytes.size(), 4205u);
+  EXPECT_EQ(I32At(bytes, 4), 4205);
+  EXPECT_EQ(I32At(bytes, 8), 117);
+}
+
+TEST_F(HeaderCodec, EveryStoredFieldRoundTrips) {
+  T2Dview original(&env);
+  TSettingData& s = original.Settings();
+  s.SetCaption("Профиль № 3");
+  s.SetSpan(11);
+  s.SetStop(900);
+  s.SetStart(100);
+  s.SetOverStep(3);
+  s.SetSum(4);
+  s.SetSpeedLight(120);
+  s.SetSpanEntry(11, "64000");
+  s.GainPoints().Put(2, {1023, 900});
+  s.Markers().AddMarker(9, 450, "труба", -20);
+  s.Markers().AddMarker(2, 100, "", 0);
+  s.SetTypeGPR(TTypeGPR::JEB2_700);
+  s.SetStepofWheell(33);
+  s.SetNullShift(12);
+  s.SetDirection(TDirection::back);
+  s.SetPalName("rainbow.pal");
+  s.SetGridByte(3, 0x55);
+  original.AppendTrace(std::vector<std::int16_t>{1, -2, 3});
+  const std::string path = (dir / "all.zarn").string();
+  original.SaveToFile(path);
+
+  T2Dview loaded(&env);
+  loaded.LoadFromFile(path);
+  const TSettingData& r = loaded.Settings();
+  EXPECT_TRUE(r.IsValid());
+  EXPECT_EQ(r.Caption(), "Профиль № 3");
+  EXPECT_EQ(r.Span(), 11);
+  EXPECT_EQ(r.Start(), 100);
+  EXPECT_EQ(r.Stop(), 900);
+  EXPECT_EQ(r.LongTrace(), 3);
+  EXPECT_EQ(r.OverStep(), 3);
+  EXPECT_EQ(r.Sum(), 4);
+  EXPECT_EQ(r.SpeedLight(), 120);
+  EXPECT_EQ(r.SpanTable(), s.SpanTable());
+  EXPECT_EQ(r.GainPoints(), s.GainPoints());
+  EXPECT_EQ(r.Markers().TopoDataArray(), s.Markers().TopoDataArray());
+  EXPECT_EQ(r.TypeGPR(), TTypeGPR::JEB2_700);
+  EXPECT_EQ(r.StepofWheell(), 33);
+  EXPECT_EQ(r.NullShift(), 12);
+  EXPECT_EQ(r.Direction(), TDirection::back);
+  EXPECT_EQ(r.FileName(), path);
+  EXPECT_EQ(loaded.RawData(), original.RawData());
+  // not held by the profile file
+  EXPECT_EQ(r.PalName(), "");
+  EXPECT_EQ(r.GetGridByte(3), 0);
+  EXPECT_FALSE(r.NeedForSave());
+  EXPECT_FALSE(loaded.DataChanged());
+  EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST_F(HeaderCodec, OverlongTextsAreCutTo255BytesSoTheFileStaysReadable) {
+  TSettingData s(&env);
+  s.SetCaption(std::string(300, 'c'));
+  s.Markers().AddMarker(1, 0, std::string(400, 'Ж'), 0);
+  const std::string path = (dir / "long.stt").string();
+  s.SaveToFile(path);
+  TSettingData r(&env);
+  r.LoadFromFile(path);
+  ASSERT_TRUE(r.IsValid());
+  EXPECT_EQ(r.Caption(), std::string(255, 'c'));
+  EXPECT_EQ(Utf8ToCp1251(r.Markers().GetMarkerDescription(0)).size(), 255u);
+}
+
+TEST_F(HeaderCodec, EarlierAndLaterVersionsReadTheirOwnFields) {
+  THeaderFields f;
+  f.markers = {{30, 5, 6, "c"}, {10, 1, 2, "a"}, {20, 3, 4, "b"}};
+  f.samples = {1, 2, 3, 4, 5, 6, 7, 8};
+  struct Expect {
+    int version;
+    TTypeGPR type;
+    int wheel, nullShift;
+    TDirection direction;
+    bool shifts, descriptions;
+  };
+  // The record starts with wheel 999, null shift 0, forth: fields a version lacks keep those values.
+  const Expect cases[] = {
+      {0, TTypeGPR::unknown, 999, 0, TDirection::forth, false, false},
+      {2, TTypeGPR::unknown, 999, 0, TDirection::forth, false, false},
+      {3, TTypeGPR::unknown, 999, 0, TDirection::forth, false, true},
+      {4, TTypeGPR::unknown, 999, 0, TDirection::forth, true, true},
+      {5, TTypeGPR::JEB2_700, 999, 0, TDirection::forth, true, true},
+      {6, TTypeGPR::JEB2_700, 250, 0, TDirection::forth, true, true},
+      {7, TTypeGPR::JEB2_700, 25, 0, TDirection::forth, true, true},
+      {8, TTypeGPR::JEB2_700, 25, 7, TDirection::back, true, true},
+      {12, TTypeGPR::JEB2_700, 25, 7, TDirection::back, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("version " + std::to_string(c.version));
+    f.version = c.version;
+    f.extraHeaderBytes = c.version >= 9 ? 40 : 0;
+    const std::string path = Write("v.zarn", BuildProfile(f));
+    T2Dview p(&env);
+    p.Settings().SetStepofWheell(999);
+    p.LoadFromFile(path);
+    const TSettingData& s = p.Settings();
+    ASSERT_TRUE(s.IsValid());
+    EXPECT_EQ(s.Version(), c.version);
+    EXPECT_EQ(s.TypeGPR(), c.type);
+    EXPECT_EQ(s.StepofWheell(), c.wheel);
+    EXPECT_EQ(s.NullShift(), c.nullShift);
+    EXPECT_EQ(s.Direction(), c.direction);
+    EXPECT_EQ(s.SpanTable()[0], "300");
+    EXPECT_EQ(s.GainPoints().Get(1), (TDot{1020, 200}));
+    EXPECT_EQ(p.RawData(), f.samples) << "samples start at the file's own data offset";
+    if (c.version < 2) {
+      EXPECT_EQ(s.Markers().Count(), 0);
+      continue;
+    }
+    ASSERT_EQ(s.Markers().Count(), 3);
+    EXPECT_EQ(s.Markers().GetTrace(0), 10);
+    EXPECT_EQ(s.Markers().GetTrace(2), 30);
+    EXPECT_EQ(s.Markers().GetShiftHor(0), c.shifts ? 1 : 0);
+    EXPECT_EQ(s.Markers().GetShiftVer(2), c.shifts ? 6 : 0);
+    EXPECT_EQ(s.Markers().GetMarkerDescription(1), c.descriptions ? "b" : "");
+  }
+  EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST_F(HeaderCodec, SavingALaterVersionWritesVersion8) {
+  THeaderFields f;
+  f.version = 12;
+  f.extraHeaderBytes = 40;
+  f.samples = {9, 9, 9, 9};
+  T2Dview p(&env);
+  p.LoadFromFile(Write("later.zarn", BuildProfile(f)));
+  ASSERT_EQ(p.Settings().Version(), 12);
+  const std::string path = (dir / "again.zarn").string();
+  p.SaveToFile(path);
+  EXPECT_EQ(p.Settings().Version(), 8);
+  T2Dview r(&env);
+  r.LoadFromFile(path);
+  EXPECT_EQ(r.Settings().Version(), 8);
+  EXPECT_EQ(r.RawData(), f.samples);
+  EXPECT_EQ(Read(path).size(), BuildProfile(f).size() - 40);
+}
+
+TEST_F(HeaderCodec, MarkerEditedOutOfOrderIsWrittenFirstAndReadLast) {
+  TSettingData s(&env);
+  s.SetCaption("");
+  s.Markers().AddMarker(10, 0, "ten", 0);
+  s.Markers().AddMarker(20, 0, "twenty", 0);
+  s.Markers().EditMarker(0, 50, "fifty", 0, 0);
+  const std::string path = (dir / "m.stt").string();
+  s.SaveToFile(path);
+  const auto bytes = Read(path);
+  const std::size_t firstMarker = 13 + 1 + 1 + 24 + 4 + 30 + 4 + 16 + 4;
+  EXPECT_EQ(bytes[firstMarker], 50) << "the edited marker is written where it stands";
+  TSettingData r(&env);
+  r.LoadFromFile(path);
+  EXPECT_EQ(r.Markers().GetTrace(0), 20);
+  EXPECT_EQ(r.Markers().GetMarkerDescription(1), "fifty");
+}
+
+// Every row of the reader's failure table, and the damaged headers it must refuse without reading past the end.
+TEST_F(HeaderCodec, RejectedFilesGiveNotValidAndTheirMessage) {
+  const auto good = BuildProfile(THeaderFields{.samples = {1, 2, 3, 4}});
+  auto badSignature = good;
+  badSignature[3] = 'n';
+  auto truncated = good;
+  truncated.pop_back();
+  auto tooManyEntries = BuildProfile(THeaderFields{.table = std::vector<std::uint16_t>(16, 300)});
+  auto hugeMarkers = good;
+  auto hugeGain = good;
+  const std::size_t gainCount = 13 + 1 + 6 + 1 + 24 + 4 + 30;
+  hugeGain[gainCount + 3] = 0x7F;
+  const std::size_t markerCount = gainCount + 4 + 16;
+  hugeMarkers[markerCount + 2] = 0x40;
+  auto negativeMarkers = good;
+  negativeMarkers[markerCount + 3] = 0xFF;
+  auto badOffset = good;
+  badOffset[10] = 0x10;
+  auto badSpan = BuildProfile(THeaderFields{.span = 15});
+
+  const struct {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"signature", badSignature, {"Format is not correct"}},
+      {"length", truncated, {"File is destroyed or format is not correct!"}},
+      {"table count", tooManyEntries, {kDestroyed}},
+      {"gain bytes", hugeGain, {kDestroyed}},
+      {"marker count", hugeMarkers, {kDestroyed}},
+      {"negative marker count", negativeMarkers, {kDestroyed}},
+      {"data offset", badOffset, {kDestroyed}},
+      {"span index", badSpan, {kDestroyed}},
+      {"empty file", {}, {"Format is not correct"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.texts.clear();
+    T2Dview p(&env);
+    p.LoadFromFile(Write("bad.zarn", c.bytes));
+    EXPECT_EQ(p.Settings().Caption(), "Not Valid");
+    EXPECT_EQ(p.RawSize(), 0);
+    EXPECT_TRUE(p.RawData().empty());
+    EXPECT_EQ(messages.texts, c.messages);
+  }
+}
+
+TEST_F(HeaderCodec, OpenDialogRecordsRejectSignaturesQuietly) {
+  TSettingData s(&env);
+  s.SetQuietSignatureCheck(true);
+  s.LoadFromFile(Write("x.stt", {'Z', 'A', 'R', 'X', 0, 0, 0, 0}));
+  EXPECT_FALSE(s.IsValid());
+  EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST_F(HeaderCodec, DirectionOutsideItsRangeReadsAsForth) {
+  T2Dview p(&env);
+  p.LoadFromFile(Write("d.zarn", BuildProfile(THeaderFields{.direction = 7})));
+  EXPECT_TRUE(p.Settings().IsValid());
+  EXPECT_EQ(p.Settings().Direction(), TDirection::forth);
+}
+
+TEST(StreamString, BytesOnTheWireAndReadsPastTheEnd) {
+  TMemoryStream s;
+  WriteStreamString(s, "");
+  WriteStreamString(s, "abc");
+  EXPECT_EQ(s.Bytes(), (std::vector<std::uint8_t>{0, 3, 'a', 'b', 'c'}));
+  s.Seek(0);
+  EXPECT_EQ(ReadStreamString(s), "");
+  EXPECT_EQ(ReadStreamString(s), "abc");
+  TMemoryStream shortStream({10, 'a', 'b', 'c', 'd'});
+  EXPECT_THROW(ReadStreamString(shortStream), TStreamError);
+}
