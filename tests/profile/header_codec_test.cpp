@@ -111,7 +111,7 @@ TEST_F(HeaderCodec, EveryStoredFieldRoundTrips) {
 TEST_F(HeaderCodec, OverlongTextsAreCutTo255BytesSoTheFileStaysReadable) {
   TSettingData s(&env);
   s.SetCaption(std::string(300, 'c'));
-  s.Markers().AddMarker(1, 0, std::string(400, 'Ж'), 0);
+  s.Markers().AddMarker(1, 0, [] { std::string s; for (int i = 0; i < 400; ++i) s += "Ж"; return s; }(), 0);
   const std::string path = (dir / "long.stt").string();
   s.SaveToFile(path);
   TSettingData r(&env);
