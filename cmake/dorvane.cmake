@@ -2,10 +2,16 @@
 
 # dorvane_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [QT])
 # One GoogleTest program per folder of tests; its cases are listed to CTest one by one.
+# QT: a window test, run on the offscreen platform with scripted dialogs.
 function(dorvane_test name)
   cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  if(T_QT)
+    add_executable(${name} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/qt_test_main.cpp)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} dorvane_ui GTest::gtest GTest::gmock)
+  else()
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  endif()
   target_compile_definitions(${name} PRIVATE
     DORVANE_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
     DORVANE_BIN_DIR="${DORVANE_BIN_DIR}")

@@ -1,0 +1,81 @@
+#include "ui/dialog_facade.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+namespace dorvane {
+namespace {
+
+std::unique_ptr<TDialogs>& Slot() {
+  static std::unique_ptr<TDialogs> dialogs = std::make_unique<TRealDialogs>();
+  return dialogs;
+}
+
+}  // namespace
+
+TDialogs& TDialogs::Current() { return *Slot(); }
+
+std::unique_ptr<TDialogs> TDialogs::Install(std::unique_ptr<TDialogs> dialogs) {
+  std::swap(Slot(), dialogs);
+  return dialogs;
+}
+
+void TRealDialogs::Tell(QWidget* parent, const QString& text, TTellKind kind) {
+  const QString title = QApplication::applicationName();
+  switch (kind) {
+    case TTellKind::Error: QMessageBox::critical(parent, title, text, QMessageBox::Cancel); break;
+    case TTellKind::Warning: QMessageBox::warning(parent, title, text); break;
+    case TTellKind::Information: QMessageBox::information(parent, title, text); break;
+  }
+}
+
+QMessageBox::StandardButton TRealDialogs::Ask(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
+                                              QMessageBox::StandardButton defaultButton) {
+  return QMessageBox::question(parent, QApplication::applicationName(), text, buttons, defaultButton);
+}
+
+QString TRealDialogs::ChooseFile(QWidget* parent, const TFileChoice& choice) {
+  QFileDialog dialog(parent, choice.title, choice.directory, choice.filter);
+  dialog.setAcceptMode(choice.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(choice.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !choice.confirmOverwrite);
+  if (!choice.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(choice.defaultSuffix);
+  if (!choice.selectedFile.isEmpty()) dialog.selectFile(choice.selectedFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first();
+}
+
+void TScriptedDialogs::Tell(QWidget*, const QString& text, TTellKind) { told << text; }
+
+QMessageBox::StandardButton TScriptedDialogs::Ask(QWidget*, const QString& text, QMessageBox::StandardButtons,
+                                                  QMessageBox::StandardButton defaultButton) {
+  asked << text;
+  if (answers.empty()) return defaultButton;
+  const auto answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+QString TScriptedDialogs::ChooseFile(QWidget*, const TFileChoice& choice) {
+  fileRequests.push_back(choice);
+  if (files.empty()) return {};
+  const QString file = files.front();
+  files.pop_front();
+  return file;
+}
+
+void TFacadeMessages::ShowError(const std::string& text) {
+  TDialogs::Current().Tell(parent_, QString::fromStdString(text), TTellKind::Error);
+}
+
+void TFacadeMessages::ShowInfo(const std::string& text) {
+  TDialogs::Current().Tell(parent_, QString::fromStdString(text), TTellKind::Information);
+}
+
+bool TFacadeMessages::Confirm(const std::string& text) {
+  return TDialogs::Current().Ask(parent_, QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
+}  // namespace dorvane

@@ -1,0 +1,78 @@
+// The one door through which windows show message boxes and file dialogs. The program installs the real
+// one; tests install TScriptedDialogs, so no modal box ever blocks a test.
+#pragma once
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <memory>
+
+#include "profile/messages.h"
+
+class QWidget;
+
+namespace dorvane {
+
+enum class TTellKind { Error, Warning, Information };
+
+struct TFileChoice {
+  bool save = false;
+  QString title;
+  QString filter;         // Qt form: "Profiles (*.zarn);;All files (*)"
+  QString defaultSuffix;  // without dot
+  QString directory;
+  QString selectedFile;
+  bool confirmOverwrite = true;
+};
+
+class TDialogs {
+ public:
+  virtual ~TDialogs() = default;
+  // Error boxes carry a single Cancel button, as file-format errors are shown.
+  virtual void Tell(QWidget* parent, const QString& text, TTellKind kind) = 0;
+  virtual QMessageBox::StandardButton Ask(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
+                                          QMessageBox::StandardButton defaultButton) = 0;
+  // Empty when cancelled.
+  virtual QString ChooseFile(QWidget* parent, const TFileChoice& choice) = 0;
+
+  static TDialogs& Current();
+  // Installs another implementation; returns the previous one.
+  static std::unique_ptr<TDialogs> Install(std::unique_ptr<TDialogs> dialogs);
+};
+
+class TRealDialogs final : public TDialogs {
+ public:
+  void Tell(QWidget* parent, const QString& text, TTellKind kind) override;
+  QMessageBox::StandardButton Ask(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
+                                  QMessageBox::StandardButton defaultButton) override;
+  QString ChooseFile(QWidget* parent, const TFileChoice& choice) override;
+};
+
+// Records what would have been shown and answers from queues (default: the default button, no file).
+class TScriptedDialogs final : public TDialogs {
+ public:
+  void Tell(QWidget* parent, const QString& text, TTellKind kind) override;
+  QMessageBox::StandardButton Ask(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
+                                  QMessageBox::StandardButton defaultButton) override;
+  QString ChooseFile(QWidget* parent, const TFileChoice& choice) override;
+
+  QStringList told;
+  QStringList asked;
+  std::deque<TFileChoice> fileRequests;
+  std::deque<QMessageBox::StandardButton> answers;
+  std::deque<QString> files;
+};
+
+// The model's messages shown through the current dialogs.
+class TFacadeMessages final : public TMessages {
+ public:
+  explicit TFacadeMessages(QWidget* parent = nullptr) : parent_(parent) {}
+  void ShowError(const std::string& text) override;
+  void ShowInfo(const std::string& text) override;
+  bool Confirm(const std::string& text) override;
+
+ private:
+  QWidget* parent_;
+};
+
+}  // namespace dorvane
