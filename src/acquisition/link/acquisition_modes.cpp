@@ -4,9 +4,13 @@ namespace dorvane {
 
 TAcquisitionModes::TAcquisitionModes(TControlLink& link, IAcquisitionWindow& window) : link_(link), window_(window) {
   link_.SetHost(this);
+  link_.Port().OnPulse = [this] { Pulse(); };
 }
 
-TAcquisitionModes::~TAcquisitionModes() { link_.SetHost(nullptr); }
+TAcquisitionModes::~TAcquisitionModes() {
+  link_.SetHost(nullptr);
+  link_.Port().OnPulse = nullptr;
+}
 
 bool TAcquisitionModes::ModeEnabled(TAcquisitionMode mode) {
   if (mode == TAcquisitionMode::None) return false;

@@ -19,7 +19,7 @@ void TControlLink::ClearAcceptance() {
 }
 
 void TControlLink::RequestTables() {
-  if (waiter_.Enabled() || gaveUp_) return;
+  if (waiter_.Watching() || gaveUp_) return;
   SendGainTable();
 }
 
@@ -41,7 +41,9 @@ void TControlLink::Handle(const TPacket& packet) {
       AnswerRequest();
       break;
     case TPacketKind::Greeting:
+      // The unit started afresh: a table it was sent is gone, so the watch over it ends too.
       ClearAcceptance();
+      waiter_.SetEnabled(false);
       break;
     case TPacketKind::GainTableAck:
       dataAccepted_ = true;

@@ -15,6 +15,8 @@ class TWaiter {
   void SetEnabled(bool enabled);
   int Interval() const { return interval_; }
   int Countdown() const { return countdown_; }
+  // Enabled and its watched flag still clear: an acknowledgement is awaited.
+  bool Watching() const { return enabled_ && watchedFlag_ && !*watchedFlag_; }
 
   // Replaces countdown and watched flag and starts ticking every `intervalMs`.
   void Arm(int countdown, const bool* watchedFlag, int intervalMs, std::function<void()> onExpire);
