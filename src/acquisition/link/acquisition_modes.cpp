@@ -4,12 +4,12 @@ namespace dorvane {
 
 TAcquisitionModes::TAcquisitionModes(TControlLink& link, IAcquisitionWindow& window) : link_(link), window_(window) {
   link_.SetHost(this);
-  link_.Port().OnPulse = [this] { Pulse(); };
+  link_.OnPulse = [this] { Pulse(); };
 }
 
 TAcquisitionModes::~TAcquisitionModes() {
   link_.SetHost(nullptr);
-  link_.Port().OnPulse = nullptr;
+  link_.OnPulse = nullptr;
 }
 
 bool TAcquisitionModes::ModeEnabled(TAcquisitionMode mode) {

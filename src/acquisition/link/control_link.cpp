@@ -8,8 +8,16 @@
 namespace dorvane {
 
 TControlLink::TControlLink(TLinkPort& port, TLinkPort::TClock clock)
-    : port_(port), clock_(clock), waiter_(std::move(clock)) {
-  port_.OnReceived = [this](std::span<const std::uint8_t> bytes) { Received(bytes); };
+    : port_(&port), clock_(clock), waiter_(std::move(clock)) {
+  AttachPort(port);
+}
+
+void TControlLink::AttachPort(TLinkPort& port) {
+  port_ = &port;
+  port_->OnReceived = [this](std::span<const std::uint8_t> bytes) { Received(bytes); };
+  port_->OnPulse = [this] {
+    if (OnPulse) OnPulse();
+  };
 }
 
 void TControlLink::ClearAcceptance() {
@@ -83,7 +91,7 @@ void TControlLink::Expired() {
   if (host_) host_->Warn(kTiredToWait);
 }
 
-void TControlLink::Send(std::string_view word) { port_.Write(BytesOf(word)); }
+void TControlLink::Send(std::string_view word) { port_->Write(BytesOf(word)); }
 
 void TControlLink::SendStart() { Send(kStartCommand); }
 
@@ -92,7 +100,7 @@ void TControlLink::SendWait() { Send(kWaitCommand); }
 void TControlLink::SendGainTable() {
   const TSettingData* settings = host_ ? host_->ActiveSettings() : nullptr;
   if (!settings) return;
-  port_.Write(EncodeDataCommand(*settings));
+  port_->Write(EncodeDataCommand(*settings));
   dataAccepted_ = false;
   waiter_.Arm(kAckCountdown, &dataAccepted_, kAckTickMs, [this] { Expired(); });
 }
@@ -100,7 +108,7 @@ void TControlLink::SendGainTable() {
 void TControlLink::SendMask() {
   const TSettingData* settings = host_ ? host_->ActiveSettings() : nullptr;
   if (!settings) return;
-  port_.Write(EncodeTableCommand(*settings));
+  port_->Write(EncodeTableCommand(*settings));
   waiter_.Arm(kAckCountdown, &tableAccepted_, kAckTickMs, [this] { Expired(); });
 }
 

@@ -2,6 +2,7 @@
 // answers requests, runs the table hand-shake with its time-out watcher and hands decoded traces on.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ class TControlLink {
   static constexpr int kAckTickMs = 200;
 
   TControlLink(TLinkPort& port, TLinkPort::TClock clock);
+  // Carries the link over another port (the user chose another one); flags and state stay.
+  void AttachPort(TLinkPort& port);
   TControlLink(const TControlLink&) = delete;
   TControlLink& operator=(const TControlLink&) = delete;
   void SetHost(ILinkHost* host) { host_ = host; }
@@ -59,7 +62,9 @@ class TControlLink {
   void SendStart();
   void SendWait();
   TWaiter& Waiter() { return waiter_; }
-  TLinkPort& Port() { return port_; }
+  TLinkPort& Port() { return *port_; }
+  // CTS pulses of whichever port carries the link.
+  std::function<void()> OnPulse;
   // Traces whose count did not check, for the status of zarn and the tests.
   int DroppedTraces() const { return droppedTraces_; }
 
@@ -70,7 +75,7 @@ class TControlLink {
   void Send(std::string_view word);
   void Expired();
 
-  TLinkPort& port_;
+  TLinkPort* port_;
   TLinkPort::TClock clock_;
   ILinkHost* host_ = nullptr;
   TPacketMatcher matcher_;

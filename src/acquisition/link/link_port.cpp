@@ -26,6 +26,7 @@ void TLinkPort::SetLinkOpen(bool open) {
 }
 
 void TLinkPort::Close() {
+  open_ = false;  // first: errors raised by the closing steps must not close again
   StopPulseWatch();
   std::string logError;
   try {
@@ -36,7 +37,6 @@ void TLinkPort::Close() {
   ModemLines().SetRts(false);
   ModemLines().SetDtr(false);
   CloseDevice();
-  open_ = false;
   if (OnOpenChanged) OnOpenChanged(false);
   if (!logError.empty() && OnError) OnError(logError);
 }
