@@ -38,11 +38,13 @@ class TFakeWindow final : public IAcquisitionWindow {
   bool PreviewSwitchedOn() const override { return false; }
   void PreviewTrace(std::span<const std::int16_t> samples) override { ++previewed; }
   void ModesChanged() override { ++changes; }
+  void EnableWindowing(bool enabled) override { windowing.push_back(enabled); }
   void Warn(const std::string& text) override { warnings.push_back(text); }
   IAcquisitionTarget* active = nullptr;
   bool previewShown = false;
   int previewed = 0;
   int changes = 0;
+  std::vector<bool> windowing;
   std::vector<std::string> warnings;
 };
 
@@ -142,6 +144,7 @@ TEST_F(ModesTest, RunAcquiresEveryTraceAndRerendersWithChainAtTheEnd) {
   EXPECT_TRUE(target.profile.DataChanged());
   modes.Toggle(TAcquisitionMode::Run);
   EXPECT_EQ(target.renders, (std::vector<std::string>{"grey-chain", "+chain"}));
+  EXPECT_EQ(window.windowing, (std::vector<bool>{false, true}));
 }
 
 TEST_F(ModesTest, PulseDuringRunMarksTheNextTrace) {

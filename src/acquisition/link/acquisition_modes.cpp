@@ -27,6 +27,7 @@ void TAcquisitionModes::Toggle(TAcquisitionMode mode) {
 void TAcquisitionModes::Engage(TAcquisitionMode mode) {
   mode_ = mode;
   link_.RetryHandshake();
+  if (mode == TAcquisitionMode::Run) window_.EnableWindowing(false);
   if (IAcquisitionTarget* target = window_.ActiveTarget()) {
     const bool shooting = mode == TAcquisitionMode::Step || mode == TAcquisitionMode::Run;
     target->Rerender(shooting, !SkipsChain());
@@ -39,6 +40,7 @@ void TAcquisitionModes::Disengage() {
   // A wheel trace still outstanding is no longer wanted; keeping the flag would make the link shoot
   // traces that nobody takes.
   if (mode_ == TAcquisitionMode::Wheel) wheelTracePending_ = false;
+  if (mode_ == TAcquisitionMode::Run) window_.EnableWindowing(true);
   mode_ = TAcquisitionMode::None;
   if (IAcquisitionTarget* target = window_.ActiveTarget()) target->Rerender(false, true);
   window_.ModesChanged();

@@ -41,6 +41,9 @@ class IAcquisitionWindow {
   virtual void PreviewTrace(std::span<const std::int16_t> samples) = 0;
   // Mode state changed: redraw buttons, check marks and enabled commands.
   virtual void ModesChanged() = 0;
+  // Enables or disables the Window menu and every profile window except the active one (off during Run,
+  // so that Run traces cannot go to another profile).
+  virtual void EnableWindowing(bool enabled) = 0;
   virtual void Warn(const std::string& text) = 0;
 };
 

@@ -19,6 +19,7 @@ class THeadlessAcquisition final : public IAcquisitionWindow, public IAcquisitio
   bool PreviewSwitchedOn() const override { return false; }
   void PreviewTrace(std::span<const std::int16_t>) override {}
   void ModesChanged() override {}
+  void EnableWindowing(bool) override {}
   void Warn(const std::string& text) override {
     warnings.push_back(text);
     if (OnWarning) OnWarning(text);
