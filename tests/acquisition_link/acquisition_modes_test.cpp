@@ -163,6 +163,16 @@ TEST_F(ModesTest, PulseDuringRunMarksTheNextTrace) {
   EXPECT_FALSE(target.state.markerRequested);
 }
 
+TEST_F(ModesTest, TraceOfAnotherLengthIsNotMixedIntoTheProfile) {
+  modes.Toggle(TAcquisitionMode::Run);
+  SendTrace(Trace(1));
+  SendTrace(std::vector<std::int16_t>(300, 2));
+  SendTrace(Trace(3));
+  EXPECT_EQ(target.profile.NumTraces(), 2);
+  EXPECT_EQ(target.profile.Settings().LongTrace(), 509);
+  EXPECT_EQ(modes.TracesRefused(), 1);
+}
+
 TEST_F(ModesTest, EscMarksTheNextTraceToo) {
   modes.Toggle(TAcquisitionMode::Step);
   modes.RequestMarker();

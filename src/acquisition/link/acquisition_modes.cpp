@@ -70,6 +70,12 @@ void TAcquisitionModes::AfterAppend(IAcquisitionTarget& target) {
 }
 
 void TAcquisitionModes::AppendToTarget(IAcquisitionTarget& target, std::span<const std::int16_t> samples) {
+  // A trace of another length would shift every later trace of the profile; it cannot belong to it.
+  const T2Dview& profile = target.Profile();
+  if (profile.RawSize() > 0 && static_cast<std::int64_t>(samples.size()) != profile.Settings().LongTrace()) {
+    ++tracesRefused_;
+    return;
+  }
   target.Profile().AppendTrace(samples);
   AfterAppend(target);
 }

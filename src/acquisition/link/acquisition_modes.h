@@ -83,6 +83,8 @@ class TAcquisitionModes final : public ILinkHost {
   // The port vanished: the engaged mode ends so that the traces can be saved.
   void LinkLost();
   std::int64_t TracesAppended() const { return tracesAppended_; }
+  // Traces whose length differed from the traces already in the profile.
+  std::int64_t TracesRefused() const { return tracesRefused_; }
 
   // ILinkHost
   bool AnswersRequests() const override;
@@ -104,6 +106,7 @@ class TAcquisitionModes final : public ILinkHost {
   int odometer_ = 0;
   int odometerMult_ = 1;
   std::int64_t tracesAppended_ = 0;
+  std::int64_t tracesRefused_ = 0;
 };
 
 // The marker a requested trace receives: shift (markers before it + 1) x odometer, as a 16-bit product.
