@@ -10,6 +10,7 @@
 #include "acquisition/cts_watcher.h"
 #include "acquisition/link/gain_curve.h"
 #include "acquisition/link/headless_acquisition.h"
+#include "acquisition/mode_actions.h"
 #include "simulator/unit_device.h"
 
 namespace dorvane {
@@ -103,6 +104,34 @@ TEST_F(SessionTest, SerialPortOnAPseudoTerminalAndThePortVanishingDuringRun) {
   EXPECT_FALSE(session.LinkOpen());
   EXPECT_EQ(session.Modes().Mode(), TAcquisitionMode::None);
   EXPECT_GE(window.Profile().NumTraces(), 10);
+}
+
+}  // namespace
+}  // namespace dorvane
+
+namespace dorvane {
+namespace {
+
+TEST_F(SessionTest, ModeActionsFollowTheModes) {
+  TModeActions actions(session.Modes());
+  EXPECT_EQ(actions.Step()->shortcut(), QKeySequence(Qt::Key_F8));
+  EXPECT_EQ(actions.Run()->text(), "Run ");
+  EXPECT_EQ(actions.Wheel()->shortcut(), QKeySequence(Qt::Key_F10));
+  actions.Run()->trigger();
+  EXPECT_TRUE(actions.Run()->isChecked());
+  EXPECT_TRUE(session.Modes().Engaged(TAcquisitionMode::Run));
+  EXPECT_FALSE(actions.Step()->isEnabled());
+  EXPECT_FALSE(actions.Wheel()->isEnabled());
+  actions.Run()->trigger();
+  EXPECT_FALSE(actions.Run()->isChecked());
+  EXPECT_TRUE(actions.Step()->isEnabled());
+  // Step ends with its trace; the window refreshes the actions when the modes tell it.
+  actions.Step()->trigger();
+  EXPECT_TRUE(actions.Step()->isChecked());
+  session.Modes().TraceReceived(std::vector<std::int16_t>(10, 1));
+  actions.Refresh();
+  EXPECT_FALSE(actions.Step()->isChecked());
+  EXPECT_EQ(window.Profile().NumTraces(), 1);
 }
 
 }  // namespace
