@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <thread>
 
@@ -132,6 +135,20 @@ TEST_F(SessionTest, ModeActionsFollowTheModes) {
   actions.Refresh();
   EXPECT_FALSE(actions.Step()->isChecked());
   EXPECT_EQ(window.Profile().NumTraces(), 1);
+}
+
+}  // namespace
+}  // namespace dorvane
+
+namespace dorvane {
+namespace {
+
+TEST(CtsWatcher, PseudoTerminalHasNoModemLines) {
+  TUnitDevice device = TUnitDevice::CreatePty();
+  const int fd = ::open(device.Path().c_str(), O_RDWR | O_NOCTTY);
+  ASSERT_GE(fd, 0);
+  EXPECT_FALSE(TCtsWatcher::ForDescriptor(fd)());
+  ::close(fd);
 }
 
 }  // namespace
