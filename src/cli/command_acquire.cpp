@@ -64,10 +64,14 @@ class TBatchDriver {
 // and the same result on every run.
 std::string AcquireFromSimulator(const TAcquireJob& job, THeadlessAcquisition& window, TBatchDriver& driver) {
   std::int64_t now = 0;
-  TSimulatorPort port(SimulatorOptionsOf(job.port), [&] { return now; });
+  TUnitOptions options = SimulatorOptionsOf(job.port);
+  // Run by Wheel needs an odometer: the simulated cart gets one pulse every 5 cm unless told otherwise.
+  if (job.mode == TAcquisitionMode::Wheel && options.pulseSpacingMetres == 0) options.pulseSpacingMetres = 0.05;
+  TSimulatorPort port(options, [&] { return now; });
   TControlLink link(port, [&] { return now; });
   TAcquisitionModes modes(link, window);
   driver.Attach(modes);
+  port.OnError = [&](const std::string& text) { window.Warn(text); };
   port.SetLinkOpen(true);
   constexpr std::int64_t kLongestJumpMs = 20;  // the waiter's and the matcher's clocks stay fine-grained
   while (!driver.Done() && now < job.timeoutMs) {
@@ -99,6 +103,8 @@ std::string AcquireFromDevice(const TAcquireJob& job, THeadlessAcquisition& wind
     driver.KeepGoing();
     if (driver.Done()) loop.quit();
   });
+  QObject::connect(&session, &TAcquisitionSession::LinkError,
+                   [&](const QString& text) { window.Warn(text.toStdString()); });
   QObject::connect(&session, &TAcquisitionSession::LinkLost, [&](const QString& reason) {
     failure = "the port went away (" + reason.toStdString() + ")";
     loop.quit();

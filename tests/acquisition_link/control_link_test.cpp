@@ -120,6 +120,17 @@ TEST_F(ControlLinkTest, SilentUnitGivesOneWarningAndNoFloodOfTables) {
   EXPECT_EQ(port.TakeWritten().substr(0, 4), "data");
 }
 
+TEST_F(ControlLinkTest, TableTooLargeForTheTransmitBufferFailsOnce) {
+  host.answers = true;
+  std::vector<std::string> errors;
+  port.OnError = [&](const std::string& text) { errors.push_back(text); };
+  port.pending = 31'000;
+  port.Receive("request");
+  port.Receive("request");
+  EXPECT_EQ(errors, std::vector<std::string>{"Transmit buffer is full"});
+  EXPECT_EQ(port.TakeWritten(), "");
+}
+
 TEST_F(ControlLinkTest, MissingMaskAcknowledgementAlsoTimesOut) {
   host.answers = true;
   port.Receive("request");

@@ -31,7 +31,7 @@ TEST_F(ZarnAcquire, EachModeFillsTheProfile) {
   struct {
     std::string port, mode;
     int stepOfWheel;
-  } cases[] = {{"sim", "run", 0}, {"sim", "step", 0}, {"sim:wheel=0.05", "wheel", 250}};
+  } cases[] = {{"sim", "run", 0}, {"sim", "step", 0}, {"sim", "wheel", 250}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
     const std::string path = Path(c.mode + ".zarn");

@@ -28,7 +28,12 @@ void TControlLink::ClearAcceptance() {
 
 void TControlLink::RequestTables() {
   if (waiter_.Watching() || gaveUp_) return;
-  SendGainTable();
+  try {
+    SendGainTable();
+  } catch (const TLinkError&) {
+    gaveUp_ = true;  // one error box, not one per request
+    throw;
+  }
 }
 
 void TControlLink::Received(std::span<const std::uint8_t> bytes) {
