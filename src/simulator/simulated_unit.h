@@ -57,12 +57,10 @@ class TSimulatedUnit {
 
   // The traces sent with a valid count, as the PC decodes them.
   const std::vector<std::vector<std::int16_t>>& SentTraces() const { return sentTraces_; }
-  bool Active() const { return active_; }
   bool HoldsTables() const { return gainsLoaded_ && maskLoaded_; }
   int Sum() const { return sum_; }
   int Span() const { return span_; }
   int TracesShot() const { return tracesShot_; }
-  double Position() const { return position_; }
 
  private:
   struct TPending {

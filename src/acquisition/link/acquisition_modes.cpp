@@ -57,7 +57,6 @@ std::int16_t MarkerShift(int markersBefore, int odometer) {
 }
 
 void TAcquisitionModes::AfterAppend(IAcquisitionTarget& target) {
-  ++tracesAppended_;
   target.ShowNewTrace();
   TWindowAcquisitionState& state = target.AcquisitionState();
   if (!state.markerRequested) return;

@@ -82,7 +82,6 @@ class TAcquisitionModes final : public ILinkHost {
   void RequestMarker();
   // The port vanished: the engaged mode ends so that the traces can be saved.
   void LinkLost();
-  std::int64_t TracesAppended() const { return tracesAppended_; }
   // Traces whose length differed from the traces already in the profile.
   std::int64_t TracesRefused() const { return tracesRefused_; }
 
@@ -105,7 +104,6 @@ class TAcquisitionModes final : public ILinkHost {
   bool wheelTracePending_ = false;
   int odometer_ = 0;
   int odometerMult_ = 1;
-  std::int64_t tracesAppended_ = 0;
   std::int64_t tracesRefused_ = 0;
 };
 

@@ -56,7 +56,6 @@ class TControlLink {
   void RequestTables();
   // Lets the next request or pulse try the hand-shake again after a time-out (a mode was engaged).
   void RetryHandshake() { gaveUp_ = false; }
-  bool GaveUp() const { return gaveUp_; }
   void SendGainTable();
   void SendMask();
   void SendStart();

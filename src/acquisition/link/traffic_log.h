@@ -23,7 +23,6 @@ class TTrafficLog {
   const std::string& FileName() const { return fileName_; }
   void SetFileName(const std::string& path) { fileName_ = path; }
   void Record(TDirection direction, std::span<const std::uint8_t> bytes, std::int64_t timeMs);
-  const std::vector<TEntry>& Entries() const { return entries_; }
   // Appends the recording to the file, clears it and stops logging. Throws TFileError.
   void AppendToFileAndStop();
   // "12.345 Tx 72 65 71 |req|": time in seconds, direction, hex bytes and their printable text.
