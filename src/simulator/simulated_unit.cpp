@@ -84,8 +84,8 @@ TUnitOptions ParseUnitOptions(const std::string& text) {
   return options;
 }
 
-TSimulatedUnit::TSimulatedUnit(TUnitOptions options, TGroundModel ground)
-    : options_(options), ground_(std::move(ground)), noise_(options.seed * 2654435761u + 7u) {}
+TSimulatedUnit::TSimulatedUnit(TUnitOptions options)
+    : options_(options), ground_(TGroundModel::Example()), noise_(options.seed * 2654435761u + 7u) {}
 
 void TSimulatedUnit::Receive(std::span<const std::uint8_t> bytes, std::int64_t nowMs) {
   if (in_.empty()) inSinceMs_ = nowMs;
@@ -144,6 +144,7 @@ bool TSimulatedUnit::ParseData(std::int64_t nowMs) {
   maskLoaded_ = false;
   sum_ = passes;
   span_ = span;
+  ground_ = TGroundModel::ForWindow(options_.spanNs[static_cast<std::size_t>(span_)], options_.groundSpeedMetresPerNs);
   Acknowledge("OKM-IAN", nowMs);
   return true;
 }

@@ -41,7 +41,7 @@ TUnitOptions ParseUnitOptions(const std::string& text);
 
 class TSimulatedUnit {
  public:
-  explicit TSimulatedUnit(TUnitOptions options = {}, TGroundModel ground = TGroundModel::Example());
+  explicit TSimulatedUnit(TUnitOptions options = {});
 
   // Bytes from the PC.
   void Receive(std::span<const std::uint8_t> bytes, std::int64_t nowMs);
@@ -79,7 +79,7 @@ class TSimulatedUnit {
   void SendPulse();
 
   TUnitOptions options_;
-  TGroundModel ground_;
+  TGroundModel ground_;  // fitted to the survey window of the gain table
   std::vector<std::uint8_t> in_;
   std::int64_t inSinceMs_ = 0;  // when the oldest unparsed byte came
   std::vector<std::uint8_t> out_;
