@@ -60,6 +60,27 @@ TEST_F(UnitTest, AcknowledgesWellFormedTablesAndShootsByThem) {
   EXPECT_EQ(*trace, unit.SentTraces()[0]);
 }
 
+// The largest amplitude of the first trace shot with the gain code `gain` everywhere.
+int PeakWithGain(int gain) {
+  TSettingData settings;
+  settings.GainPoints().Put(0, TDot{0, gain});
+  settings.GainPoints().Put(1, TDot{1020, gain});
+  CommitGainCurve(settings, false);
+  TSimulatedUnit unit;
+  for (const TBytes& command : {BytesOf("wait"), EncodeDataCommand(settings), EncodeTableCommand(settings), BytesOf("start")})
+    unit.Receive(command, 0);
+  unit.Advance(0);
+  int peak = 0;
+  for (std::int16_t s : unit.SentTraces().at(0)) peak = std::max(peak, std::abs(int(s)));
+  return peak;
+}
+
+TEST(SimulatedUnit, GainCodesAmplify) {
+  const int low = PeakWithGain(100), high = PeakWithGain(300);
+  EXPECT_GT(high, 2 * low);  // 10.4 dB more
+  EXPECT_LE(high, 511);      // one sweep stays within the converter's range
+}
+
 TEST_F(UnitTest, MalformedTablesAreNotAcknowledged) {
   Send(BytesOf("wait"));
   Step(0);
