@@ -33,6 +33,15 @@ TGroundModel TGroundModel::Example() {
   return model;
 }
 
+TGroundModel TGroundModel::ForWindow(double windowNs, double speedMetresPerNs) {
+  TGroundModel model;
+  const double depth = std::max(0.5, windowNs * speedMetresPerNs / 2);
+  model.layers = {{0.08 * depth, 0.35}, {0.3 * depth, -0.25}, {0.6 * depth, 0.3}};
+  model.reflectors = {{5.0, 0.18 * depth, 0.8}, {13.5, 0.42 * depth, -0.7}};
+  model.attenuationPerNs = std::log(25.0) / std::max(10.0, windowNs);
+  return model;
+}
+
 double TGroundModel::Amplitude(double x, double t, double speedMetresPerNs) const {
   const double f = centreFrequencyMHz / 1000.0;
   double value = 1.2 * Ricker(t - kDirectWaveNs, f);

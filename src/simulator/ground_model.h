@@ -23,6 +23,9 @@ class TGroundModel {
  public:
   // A ground with three layers and two buried pipes, as a surveyor meets it in a street.
   static TGroundModel Example();
+  // The same kind of ground scaled to what a survey window of `windowNs` sees at `speedMetresPerNs`:
+  // layers and pipes spread over the depth range, the signal fading to a few percent at the window's end.
+  static TGroundModel ForWindow(double windowNs, double speedMetresPerNs);
 
   double centreFrequencyMHz = 300;
   double noiseLevel = 0.01;  // of full scale

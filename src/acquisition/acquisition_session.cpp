@@ -1,0 +1,63 @@
+#include "acquisition/acquisition_session.h"
+
+#include "acquisition/serial_link_port.h"
+#include "simulator/simulator_port.h"
+
+namespace dorvane {
+
+TAcquisitionSession::TAcquisitionSession(IAcquisitionWindow& window, QObject* parent) : QObject(parent) {
+  clock_.start();
+  // Until a port opens, the link sits on an idle simulated unit, so that modes and flags exist at once.
+  port_ = std::make_unique<TSimulatorPort>(TUnitOptions{}, [this] { return NowMs(); });
+  link_ = std::make_unique<TControlLink>(*port_, [this] { return NowMs(); });
+  modes_ = std::make_unique<TAcquisitionModes>(*link_, window);
+  connect(&pollTimer_, &QTimer::timeout, this, [this] { link_->Poll(); });
+  connect(&pumpTimer_, &QTimer::timeout, this, [this] {
+    if (simulator_) simulator_->Pump();
+  });
+  pollTimer_.start(kPollMs);
+}
+
+TAcquisitionSession::~TAcquisitionSession() { CloseLink(); }
+
+void TAcquisitionSession::SetLogging(bool on, const std::string& logFile) {
+  logging_ = on;
+  logFile_ = logFile;
+  port_->SetLogFileName(logFile);
+  port_->Log().SetLogging(on);
+}
+
+void TAcquisitionSession::OpenLink(const std::string& portName, int baud) {
+  CloseLink();
+  std::unique_ptr<TLinkPort> port;
+  if (IsSimulatorPortName(portName)) {
+    auto simulator = std::make_unique<TSimulatorPort>(SimulatorOptionsOf(portName), [this] { return NowMs(); });
+    simulator_ = simulator.get();
+    port = std::move(simulator);
+  } else {
+    simulator_ = nullptr;
+    port = std::make_unique<TSerialLinkPort>(QString::fromStdString(portName), baud, [this] { return NowMs(); });
+  }
+  port->OnOpenChanged = [this](bool open) { emit LinkOpenChanged(open); };
+  port->OnCtsState = [this](bool asserted) { emit CtsState(asserted); };
+  port->OnError = [this](const std::string& text) { emit LinkError(QString::fromStdString(text)); };
+  port->OnLost = [this](const std::string& reason) {
+    pumpTimer_.stop();
+    modes_->LinkLost();
+    emit LinkLost(QString::fromStdString(reason));
+  };
+  port->SetLogFileName(logFile_);
+  port->Log().SetLogging(logging_);
+  link_->AttachPort(*port);
+  port_ = std::move(port);
+  port_->SetLinkOpen(true);
+  if (simulator_) pumpTimer_.start(kSimulatorPumpMs);
+}
+
+void TAcquisitionSession::CloseLink() {
+  pumpTimer_.stop();
+  if (port_->IsOpen()) port_->SetLinkOpen(false);
+  logging_ = port_->Log().Logging();
+}
+
+}  // namespace dorvane

@@ -1,0 +1,58 @@
+// TAcquisitionSession: the link of the running program. It opens the chosen port (a serial device or the
+// simulated unit "sim"), runs the protocol and the acquisition modes on the event loop, and lets a window
+// drive the modes through IAcquisitionWindow.
+#pragma once
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+
+#include "acquisition/link/acquisition_modes.h"
+#include "acquisition/link/control_link.h"
+
+namespace dorvane {
+
+class TSimulatorPort;
+
+class TAcquisitionSession final : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr int kPollMs = 20;      // waiter ticks and packet expiry
+  static constexpr int kSimulatorPumpMs = 2;
+
+  explicit TAcquisitionSession(IAcquisitionWindow& window, QObject* parent = nullptr);
+  ~TAcquisitionSession() override;
+
+  // Opens the link on `portName` ("sim", "sim:options" or a device path). Throws TLinkError.
+  void OpenLink(const std::string& portName, int baud);
+  void CloseLink();
+  bool LinkOpen() const { return port_->IsOpen(); }
+  TLinkPort& Port() { return *port_; }
+  void SetLogging(bool on, const std::string& logFile);
+
+  TAcquisitionModes& Modes() { return *modes_; }
+  TControlLink& Link() { return *link_; }
+  std::int64_t NowMs() const { return clock_.elapsed(); }
+
+ signals:
+  void LinkOpenChanged(bool open);
+  void CtsState(bool asserted);
+  // The port vanished while open; the traces are kept and the link is closed.
+  void LinkLost(const QString& reason);
+  void LinkError(const QString& text);
+
+ private:
+  QElapsedTimer clock_;
+  std::unique_ptr<TLinkPort> port_;
+  TSimulatorPort* simulator_ = nullptr;
+  std::unique_ptr<TControlLink> link_;
+  std::unique_ptr<TAcquisitionModes> modes_;
+  QTimer pollTimer_;
+  QTimer pumpTimer_;
+  bool logging_ = false;
+  std::string logFile_;
+};
+
+}  // namespace dorvane

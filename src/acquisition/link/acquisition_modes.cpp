@@ -1,0 +1,137 @@
+#include "acquisition/link/acquisition_modes.h"
+
+namespace dorvane {
+
+TAcquisitionModes::TAcquisitionModes(TControlLink& link, IAcquisitionWindow& window) : link_(link), window_(window) {
+  link_.SetHost(this);
+  link_.OnPulse = [this] { Pulse(); };
+}
+
+TAcquisitionModes::~TAcquisitionModes() {
+  link_.SetHost(nullptr);
+  link_.OnPulse = nullptr;
+}
+
+bool TAcquisitionModes::ModeEnabled(TAcquisitionMode mode) {
+  if (mode == TAcquisitionMode::None) return false;
+  if (Engaged(mode)) return true;
+  return mode_ == TAcquisitionMode::None && window_.ActiveTarget() != nullptr;
+}
+
+void TAcquisitionModes::Toggle(TAcquisitionMode mode) {
+  if (mode == TAcquisitionMode::None) return;
+  if (Engaged(mode)) Disengage();
+  else if (ModeEnabled(mode)) Engage(mode);
+}
+
+void TAcquisitionModes::Engage(TAcquisitionMode mode) {
+  mode_ = mode;
+  link_.RetryHandshake();
+  if (mode == TAcquisitionMode::Run) window_.EnableWindowing(false);
+  if (IAcquisitionTarget* target = window_.ActiveTarget()) {
+    const bool shooting = mode == TAcquisitionMode::Step || mode == TAcquisitionMode::Run;
+    target->Rerender(shooting, !SkipsChain());
+  }
+  window_.ModesChanged();
+}
+
+void TAcquisitionModes::Disengage() {
+  if (mode_ == TAcquisitionMode::None) return;
+  // A wheel trace still outstanding is no longer wanted; keeping the flag would make the link shoot
+  // traces that nobody takes.
+  if (mode_ == TAcquisitionMode::Wheel) wheelTracePending_ = false;
+  if (mode_ == TAcquisitionMode::Run) window_.EnableWindowing(true);
+  mode_ = TAcquisitionMode::None;
+  if (IAcquisitionTarget* target = window_.ActiveTarget()) target->Rerender(false, true);
+  window_.ModesChanged();
+}
+
+void TAcquisitionModes::SetOdometer(int millimetresPerPulse, int pulsesPerTrace) {
+  odometer_ = millimetresPerPulse;
+  odometerMult_ = pulsesPerTrace < 1 ? 1 : pulsesPerTrace;
+  if (IAcquisitionTarget* target = window_.ActiveTarget()) target->AcquisitionState().wheelCountdown = odometerMult_;
+}
+
+std::int16_t MarkerShift(int markersBefore, int odometer) {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>((markersBefore + 1) * odometer));
+}
+
+void TAcquisitionModes::AfterAppend(IAcquisitionTarget& target) {
+  target.ShowNewTrace();
+  TWindowAcquisitionState& state = target.AcquisitionState();
+  if (!state.markerRequested) return;
+  TSettingData& settings = target.Profile().Settings();
+  const int trace = target.Profile().NumTraces() - 1;
+  settings.Markers().AddMarker(static_cast<std::int16_t>(trace), MarkerShift(settings.Markers().Count(), odometer_),
+                               "", 0);
+  settings.SetNeedForSave(true);
+  state.markerRequested = false;
+}
+
+void TAcquisitionModes::AppendToTarget(IAcquisitionTarget& target, std::span<const std::int16_t> samples) {
+  // A trace of another length would shift every later trace of the profile; it cannot belong to it.
+  const T2Dview& profile = target.Profile();
+  if (profile.RawSize() > 0 && static_cast<std::int64_t>(samples.size()) != profile.Settings().LongTrace()) {
+    ++tracesRefused_;
+    return;
+  }
+  target.Profile().AppendTrace(samples);
+  AfterAppend(target);
+}
+
+void TAcquisitionModes::TraceReceived(std::vector<std::int16_t> samples) {
+  IAcquisitionTarget* target = window_.ActiveTarget();
+  if (mode_ != TAcquisitionMode::None && target) AppendToTarget(*target, samples);
+  else if (window_.PreviewShown()) window_.PreviewTrace(samples);
+  if (mode_ == TAcquisitionMode::Step) Disengage();
+  if (mode_ == TAcquisitionMode::Wheel) {
+    wheelTracePending_ = false;
+    if (target) target->Profile().Settings().SetStepofWheell(odometer_ * odometerMult_);
+  }
+}
+
+void TAcquisitionModes::WheelPulse(IAcquisitionTarget& target) {
+  TWindowAcquisitionState& state = target.AcquisitionState();
+  if (state.wheelCountdown < 1 || state.wheelCountdown > odometerMult_) state.wheelCountdown = odometerMult_;
+  const bool groupStarts = state.wheelCountdown == odometerMult_;
+  if (wheelTracePending_ && groupStarts) {
+    // The trace asked for at the previous group is late: repeat the last one, with the warning sound.
+    const int before = target.Profile().NumTraces();
+    target.Profile().AppendLastTrace();
+    if (target.Profile().NumTraces() > before) AfterAppend(target);
+  } else if (link_.DataAccepted() && link_.TableAccepted()) {
+    if (groupStarts) link_.SendStart();
+  } else {
+    link_.RequestTables();
+  }
+  if (groupStarts) wheelTracePending_ = true;
+  if (--state.wheelCountdown == 0) state.wheelCountdown = odometerMult_;
+}
+
+void TAcquisitionModes::Pulse() {
+  IAcquisitionTarget* target = window_.ActiveTarget();
+  if (!target) return;
+  if (mode_ == TAcquisitionMode::Wheel) WheelPulse(*target);
+  else target->AcquisitionState().markerRequested = true;
+}
+
+void TAcquisitionModes::RequestMarker() {
+  if (IAcquisitionTarget* target = window_.ActiveTarget()) target->AcquisitionState().markerRequested = true;
+}
+
+void TAcquisitionModes::LinkLost() { Disengage(); }
+
+bool TAcquisitionModes::AnswersRequests() const {
+  return mode_ == TAcquisitionMode::Step || mode_ == TAcquisitionMode::Run || wheelTracePending_;
+}
+
+bool TAcquisitionModes::PreviewSwitchedOn() const { return window_.PreviewSwitchedOn(); }
+
+const TSettingData* TAcquisitionModes::ActiveSettings() const {
+  IAcquisitionTarget* target = window_.ActiveTarget();
+  return target ? &target->Profile().Settings() : nullptr;
+}
+
+void TAcquisitionModes::Warn(const std::string& text) { window_.Warn(text); }
+
+}  // namespace dorvane

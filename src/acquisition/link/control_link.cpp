@@ -1,0 +1,120 @@
+#include "acquisition/link/control_link.h"
+
+#include <utility>
+
+#include "acquisition/link/link_commands.h"
+#include "acquisition/link/trace_decoder.h"
+
+namespace dorvane {
+
+TControlLink::TControlLink(TLinkPort& port, TLinkPort::TClock clock)
+    : port_(&port), clock_(clock), waiter_(std::move(clock)) {
+  AttachPort(port);
+}
+
+void TControlLink::AttachPort(TLinkPort& port) {
+  port_ = &port;
+  port_->OnReceived = [this](std::span<const std::uint8_t> bytes) { Received(bytes); };
+  port_->OnPulse = [this] {
+    if (OnPulse) OnPulse();
+  };
+}
+
+void TControlLink::ClearAcceptance() {
+  dataAccepted_ = false;
+  tableAccepted_ = false;
+  gaveUp_ = false;
+}
+
+void TControlLink::RequestTables() {
+  if (waiter_.Watching() || gaveUp_) return;
+  try {
+    SendGainTable();
+  } catch (const TLinkError&) {
+    gaveUp_ = true;  // one error box, not one per request
+    throw;
+  }
+}
+
+void TControlLink::Received(std::span<const std::uint8_t> bytes) {
+  for (const TPacket& packet : matcher_.Feed(bytes, clock_())) Handle(packet);
+}
+
+void TControlLink::Poll() {
+  waiter_.Poll();
+  matcher_.Expire(clock_());
+}
+
+void TControlLink::Handle(const TPacket& packet) {
+  switch (packet.kind) {
+    case TPacketKind::Trace:
+      AcceptTrace(packet.payload);
+      break;
+    case TPacketKind::Request:
+      AnswerRequest();
+      break;
+    case TPacketKind::Greeting:
+      // The unit started afresh: a table it was sent is gone, so the watch over it ends too.
+      ClearAcceptance();
+      waiter_.SetEnabled(false);
+      break;
+    case TPacketKind::GainTableAck:
+      dataAccepted_ = true;
+      tableAccepted_ = false;
+      SendMask();
+      break;
+    case TPacketKind::MaskAck:
+      tableAccepted_ = true;
+      SendStart();
+      break;
+  }
+}
+
+void TControlLink::AnswerRequest() {
+  if (!host_) return;
+  if (host_->AnswersRequests()) {
+    if (dataAccepted_ && tableAccepted_) SendStart();
+    else RequestTables();
+  } else if (host_->PreviewSwitchedOn()) {
+    if (tableAccepted_) SendStart();
+    else RequestTables();
+  }
+}
+
+void TControlLink::AcceptTrace(const std::vector<std::uint8_t>& payload) {
+  const TSettingData* settings = host_ ? host_->ActiveSettings() : nullptr;
+  auto samples = DecodeTrace(payload, settings ? settings->Sum() : 1);
+  if (!samples) {
+    ++droppedTraces_;
+    return;
+  }
+  if (host_) host_->TraceReceived(std::move(*samples));
+}
+
+void TControlLink::Expired() {
+  gaveUp_ = true;
+  if (host_) host_->Warn(kTiredToWait);
+}
+
+void TControlLink::Send(std::string_view word) { port_->Write(BytesOf(word)); }
+
+void TControlLink::SendStart() { Send(kStartCommand); }
+
+void TControlLink::SendWait() { Send(kWaitCommand); }
+
+void TControlLink::SendGainTable() {
+  const TSettingData* settings = host_ ? host_->ActiveSettings() : nullptr;
+  if (!settings) return;
+  port_->Write(EncodeDataCommand(*settings));
+  dataAccepted_ = false;
+  waiter_.Arm(kAckCountdown, &dataAccepted_, kAckTickMs, [this] { Expired(); });
+}
+
+void TControlLink::SendMask() {
+  const TSettingData* settings = host_ ? host_->ActiveSettings() : nullptr;
+  if (!settings) return;
+  port_->Write(EncodeTableCommand(*settings));
+  waiter_.Arm(kAckCountdown, &tableAccepted_, kAckTickMs, [this] { Expired(); });
+}
+
+}  // namespace dorvane

@@ -1,0 +1,84 @@
+// TLinkPort: the byte stream to the control unit as the link sees it, whatever carries it (serial port,
+// in-process simulated unit, test fake). It owns the opening and closing sequence, the transmit limit, the
+// traffic log and the pulse rule; a subclass moves the bytes and drives the modem lines.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+#include "acquisition/link/traffic_log.h"
+
+namespace dorvane {
+
+// An error of the port itself: no such port, port in use, port not open, transmit buffer full.
+class TLinkError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// RTS and DTR. Pseudo-terminals have none; then the calls report false and the link goes on without them.
+class IModemLines {
+ public:
+  virtual ~IModemLines() = default;
+  virtual bool SetRts(bool on) = 0;
+  virtual bool SetDtr(bool on) = 0;
+};
+
+class TLinkPort {
+ public:
+  static constexpr std::size_t kTransmitBufferBytes = 32000;
+  using TClock = std::function<std::int64_t()>;
+
+  explicit TLinkPort(TClock clock);
+  virtual ~TLinkPort() = default;
+  TLinkPort(const TLinkPort&) = delete;
+  TLinkPort& operator=(const TLinkPort&) = delete;
+
+  // Opening: open the device, name the log file, send "wait", raise RTS then DTR, watch CTS.
+  // Closing: write the log, drop RTS then DTR, close the device. Opening errors throw TLinkError.
+  void SetLinkOpen(bool open);
+  bool IsOpen() const { return open_; }
+  // Queues bytes for the unit and returns at once; throws TLinkError when closed or when the
+  // transmit buffer cannot take them.
+  void Write(std::span<const std::uint8_t> bytes);
+  TTrafficLog& Log() { return log_; }
+  // The ".log" file used once the link opens.
+  void SetLogFileName(const std::string& path) { logFileName_ = path; }
+  virtual std::string Name() const = 0;
+
+  std::function<void(std::span<const std::uint8_t>)> OnReceived;
+  std::function<void()> OnPulse;                  // CTS changed and reads asserted
+  std::function<void(bool asserted)> OnCtsState;  // every CTS change, for the indicator
+  std::function<void(bool open)> OnOpenChanged;
+  // The device went away or failed while open; the link is already closed.
+  std::function<void(const std::string& reason)> OnLost;
+  // An error while handling received bytes (for instance the transmit buffer is full).
+  std::function<void(const std::string& text)> OnError;
+
+ protected:
+  virtual void OpenDevice() = 0;
+  virtual void CloseDevice() = 0;
+  virtual void WriteDevice(std::span<const std::uint8_t> bytes) = 0;
+  virtual std::size_t PendingWriteBytes() const = 0;
+  virtual IModemLines& ModemLines() = 0;
+  virtual void StartPulseWatch() = 0;
+  virtual void StopPulseWatch() = 0;
+
+  // For subclasses: bytes arrived, the CTS line changed, the device vanished.
+  void Deliver(std::span<const std::uint8_t> bytes);
+  void CtsChanged(bool asserted);
+  void DeviceLost(const std::string& reason);
+  std::int64_t Now() const { return clock_(); }
+
+ private:
+  void Close();
+
+  TClock clock_;
+  bool open_ = false;
+  TTrafficLog log_;
+  std::string logFileName_;
+};
+
+}  // namespace dorvane

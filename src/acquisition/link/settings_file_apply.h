@@ -1,0 +1,16 @@
+// Loading a settings file (or a profile's settings) into the active profile's record the way the settings
+// window does it, without the window: the record keeps its survey-window table, radar model and comment,
+// loses its markers, and gets the next file name in sequence.
+#pragma once
+#include <string>
+
+#include "profile/settings_data.h"
+
+namespace dorvane {
+
+// "scan7.zarn" -> "scan8.zarn", "a19b.zarn" -> "a20b.zarn", "scan.zarn" -> "scan1.zarn".
+std::string IncrementFileName(const std::string& fileName);
+// An empty path does nothing. The caller commits the gain curve afterwards.
+void ApplySettingsFile(TSettingData& settings, const std::string& path);
+
+}  // namespace dorvane
