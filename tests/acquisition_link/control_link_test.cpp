@@ -110,8 +110,12 @@ TEST_F(ControlLinkTest, SilentUnitGivesOneWarningAndNoFloodOfTables) {
     if (t % 500 == 0) port.Receive("request");
     link.Poll();
     if (port.TakeWritten().substr(0, 4) == "data") ++tables;
-    if (t == 6200) EXPECT_EQ(host.warnings.size(), 1u);
-    if (t == 6100) EXPECT_TRUE(host.warnings.empty());
+    if (t == 6200) {
+      EXPECT_EQ(host.warnings.size(), 1u);
+    }
+    if (t == 6100) {
+      EXPECT_TRUE(host.warnings.empty());
+    }
   }
   EXPECT_EQ(tables, 1);
   EXPECT_EQ(host.warnings, std::vector<std::string>{"I am tired to wait"});

@@ -9,15 +9,6 @@
 namespace dorvane {
 namespace {
 
-TEST(IncrementFileName, NextNameInSequence) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"scan7.zarn", "scan8.zarn"}, {"a19b.zarn", "a20b.zarn"}, {"scan.zarn", "scan1.zarn"},
-      {"line007.stt", "line8.stt"}, {"noext", "1noext"},        {"99.zarn", "100.zarn"},
-      {"7x7.zarn", "8x7.zarn"},  // the first occurrence of the last run of digits
-  };
-  for (const auto& [name, next] : cases) EXPECT_EQ(IncrementFileName(name), next) << name;
-}
-
 TEST(ApplySettingsFile, KeepsTheProfilesOwnFieldsAndNamesTheNextFile) {
   const auto dir = std::filesystem::temp_directory_path() / ("dorvane_apply_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);

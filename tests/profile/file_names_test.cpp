@@ -10,7 +10,8 @@ TEST(FileNames, IncrementFileNameContinuesTheSeries) {
   } cases[] = {{"/data/line12.zarn", "/data/line13.zarn"}, {"/data/line.stt", "/data/line1.stt"},
                {"12_line12.zarn", "13_line12.zarn"},       {"line09.zarn", "line10.zarn"},
                {"noext", "1noext"},                        {"/d1/line", "/d1/1line"},
-               {"line99.zarn", "line100.zarn"},            {"line007.zarn", "line8.zarn"}};
+               {"line99.zarn", "line100.zarn"},            {"line007.zarn", "line8.zarn"},
+               {"a19b.zarn", "a20b.zarn"},                 {"7x7.zarn", "8x7.zarn"}};
   for (const auto& c : cases) EXPECT_EQ(IncrementFileName(c.from), c.to) << c.from;
 }
 

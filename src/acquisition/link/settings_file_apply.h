@@ -8,8 +8,6 @@
 
 namespace dorvane {
 
-// "scan7.zarn" -> "scan8.zarn", "a19b.zarn" -> "a20b.zarn", "scan.zarn" -> "scan1.zarn".
-std::string IncrementFileName(const std::string& fileName);
 // An empty path does nothing. The caller commits the gain curve afterwards.
 void ApplySettingsFile(TSettingData& settings, const std::string& path);
 
