@@ -26,6 +26,7 @@ class TRecordingTool final : public plugin::IPlugin {
   TRecordingTool(std::string name, std::vector<TCall>& log, long double offset = 1)
       : name_(std::move(name)), log_(log), offset_(offset) {}
   std::function<void()> onExecute;
+  std::function<std::int32_t()> onDialog;
 
   std::uint8_t GetVersion() override { return 8; }
   const char* GetKind() override { return "Tool"; }
@@ -44,7 +45,7 @@ class TRecordingTool final : public plugin::IPlugin {
   }
   void SaveToStream(plugin::IStream&) override {}
   void LoadFromStream(plugin::IStream&) override {}
-  std::int32_t ShowDialog(bool) override { return 1; }
+  std::int32_t ShowDialog(bool) override { return onDialog ? onDialog() : 1; }
   plugin::TRect32 GetPluginArea() override { return {}; }
   void AreaPicked(std::int32_t, std::int32_t, std::int32_t) override {}
   void Import(plugin::IHostApplication&) override {}

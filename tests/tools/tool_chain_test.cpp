@@ -191,6 +191,26 @@ TEST_F(ChainTest, RemoveReorderAndToggleRunAndMarkTheChain) {
   EXPECT_EQ(selectionsCleared, 5);
 }
 
+TEST_F(ChainTest, PropertiesKnowTheOpenDialogAndMarkAcceptedChanges) {
+  TRecordingTool* tool = AddRecording("A");
+  chain.Append(nullptr, "Gone");
+  plugin::IPlugin* seen = nullptr;
+  tool->onDialog = [&] {
+    seen = chain.DialogTool();
+    return 2;
+  };
+  chain.SetCurrentIndex(0);
+  EXPECT_EQ(chain.ShowProperties(), 2);
+  EXPECT_EQ(seen, tool);
+  EXPECT_EQ(chain.DialogTool(), nullptr);
+  EXPECT_FALSE(chain.ToolsModified());
+  tool->onDialog = [] { return 1; };
+  EXPECT_EQ(chain.ShowProperties(), 1);
+  EXPECT_TRUE(chain.ToolsModified());
+  chain.SetCurrentIndex(1);
+  EXPECT_EQ(chain.ShowProperties(), 0);  // a missing tool has no dialog
+}
+
 TEST_F(ChainTest, AddingRunsFromTheEntryBeforeAndKeepsTheToolWhenAccepted) {
   TListOfTools fakes;
   fakes.ScanPlugins(FAKE_PROGRAM_DIR, true);

@@ -22,9 +22,9 @@ TToolDialog::TToolDialog(TCommonTool& tool, QWidget* parent)
   captionEdit_->setMaxLength(static_cast<int>(kToolCaptionLimit));
   executingBox_ = new QCheckBox(this);
   parameterLayout_ = new QVBoxLayout();
-  okButton_ = new QPushButton(this);
+  okButton_ = new QPushButton(tr("Add"), this);
   okButton_->setDefault(true);
-  secondButton_ = new QPushButton(this);
+  secondButton_ = new QPushButton(tr("&Cancel"), this);
   secondButton_->setEnabled(false);
   auto* buttons = new QHBoxLayout();
   buttons->addWidget(okButton_);
@@ -44,11 +44,7 @@ TToolDialog::TToolDialog(TCommonTool& tool, QWidget* parent)
 
 TToolDialog::~TToolDialog() { ReleaseOpenCount(); }
 
-void TToolDialog::RetranslateUi() {
-  executingBox_->setText(tr("Executing"));
-  if (okButton_->text().isEmpty()) okButton_->setText(tr("Add"));
-  if (secondButton_->text().isEmpty()) secondButton_->setText(tr("&Cancel"));
-}
+void TToolDialog::RetranslateUi() { executingBox_->setText(tr("Executing")); }
 
 void TToolDialog::SetAdding(bool adding) {
   adding_ = adding;

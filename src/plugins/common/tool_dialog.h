@@ -43,7 +43,7 @@ class TToolDialog : public QDialog {
  protected:
   QVBoxLayout* ParameterLayout() const { return parameterLayout_; }
   virtual void LoadParameters() {}
-  // Sets every text of the dialog; a concrete dialog calls this base first.
+  // Sets the texts of the dialog (the two buttons follow Adding); a concrete dialog calls this base first.
   virtual void RetranslateUi();
   // Bottom right of the screen, as the rectifier, comparator and adaptive filter dialogs sit.
   virtual void PlaceOnScreen();
