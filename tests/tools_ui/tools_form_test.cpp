@@ -14,6 +14,7 @@
 
 #include "base/ini_file.h"
 #include "profile/profile_container.h"
+#include "tools/chain_window_link.h"
 #include "tools/list_of_plugins_form.h"
 #include "tools/list_of_tools.h"
 #include "tools/plugin_menus.h"
@@ -188,6 +189,21 @@ TEST_F(ToolsForm, PlacementIsKeptInTheConfiguration) {
   EXPECT_FALSE(other.LoadPlacement(reread, QRect(700, 120, 250, 500)));
   EXPECT_EQ(other.pos(), QPoint(40, 50));
   EXPECT_EQ(other.size(), QSize(300, 600));
+}
+
+TEST_F(ToolsForm, PostedNotificationRunsAfterTheCallerReturns) {
+  QWidget window;
+  LinkChainToWindow(window, host, chain);
+  int runs = 0;
+  chain.runFinished = [&] { ++runs; };
+  host.PostToolChanged();
+  EXPECT_EQ(runs, 0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(runs, 1);
+  host.NotifyToolChanged();
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(host.DialogParent(), &window);
+  EXPECT_TRUE(host.HasWindow());
 }
 
 TEST(PluginMenus, ConvertersPrecedeTheBuiltInExportsAndFillTheImportMenu) {

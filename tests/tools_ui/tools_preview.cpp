@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "profile/profile_container.h"
+#include "tools/chain_window_link.h"
 #include "tools/list_of_tools.h"
 #include "tools/profile_host.h"
 #include "tools/tool_chain.h"
@@ -53,12 +54,8 @@ int main(int argc, char** argv) {
   TProfileHost host(profile);
   TToolChain chain(profile, host, registry);
   TToolsForm tools(registry, programDir + "/plugins", &window);
-  host.hasWindow = true;
-  host.dialogParent = &window;
+  LinkChainToWindow(window, host, chain);
   host.language = [] { return 1033; };
-  host.processEvents = [] { QCoreApplication::processEvents(); };
-  host.notifyToolChanged = [&] { chain.ToolChanged(); };
-  chain.processEvents = [] { QCoreApplication::processEvents(); };
   chain.runFinished = [&] { picture->setPixmap(QPixmap::fromImage(Radargram(profile))); };
   if (argc > 1) chain.LoadToolList(ToolListPath(argv[1]));
   tools.SetChain(&chain);
