@@ -1,0 +1,22 @@
+#include "tools/chain_window_link.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include "tools/profile_host.h"
+#include "tools/tool_chain.h"
+
+namespace dorvane {
+
+void LinkChainToWindow(QWidget& window, TProfileHost& host, TToolChain& chain) {
+  host.hasWindow = true;
+  host.dialogParent = &window;
+  host.processEvents = [] { QCoreApplication::processEvents(); };
+  host.notifyToolChanged = [&chain] { chain.ToolChanged(); };
+  host.postToolChanged = [&window, &chain] {
+    QMetaObject::invokeMethod(&window, [&chain] { chain.ToolChanged(); }, Qt::QueuedConnection);
+  };
+  chain.processEvents = [] { QCoreApplication::processEvents(); };
+}
+
+}  // namespace dorvane
