@@ -92,7 +92,7 @@ void TBasicProfileWindow::ShowScaled() {
 
 bool TBasicProfileWindow::MayClose() {
   const auto& settings = profile_.Settings();
-  if (profile_.HasData()) host_.AddToHistory(QString::fromStdString(settings.FileName()));
+  if (profile_.RawSize() > 0) host_.AddToHistory(QString::fromStdString(settings.FileName()));
   if (!profile_.DataChanged() && !settings.NeedForSave()) return true;
   const auto answer =
       TDialogs::Current().Ask(this, tr("Save the %1 file before closed?").arg(FileNameOnly(settings.FileName())),

@@ -230,6 +230,7 @@ void TMainForm::CreateMenus() {
   preferences->addActions({a.portSettings, a.generalPreferences, a.acquisitionSettings});
   languagesMenu_ = preferences->addMenu(tr("Languages"));
   languagesMenu_->addActions({a.english, a.russian});
+  a.languages = languagesMenu_->menuAction();
 
   pictureMenu_ = menuBar()->addMenu(tr("&Picture"));
   pictureMenu_->addActions({a.brightnessContrast, a.zoomIn, a.zoomOut, a.zoomToWidth, a.zoomToHeight, a.openPalette});
@@ -571,7 +572,7 @@ void TMainForm::ShowHistory() {
     entry->setText(filled ? QString::fromStdString(HistoryCaption(i + 1, paths[i])) : QString());
     entry->setVisible(filled);
   }
-  reopenMenu_->setEnabled(!paths.empty());
+  reopenMenu_->menuAction()->setEnabled(!paths.empty());
 }
 
 // ---- commands ----
@@ -613,9 +614,9 @@ void TMainForm::UpdateCommands() {
                           a.zoomToWidth, a.zoomToHeight, a.openPalette, a.keypadPlus, a.keypadMinus}) {
     action->setEnabled(any);
   }
-  exportMenu_->setEnabled(any);
-  pictureMenu_->setEnabled(any);
-  languagesMenu_->setEnabled(!any);
+  exportMenu_->menuAction()->setEnabled(any);
+  pictureMenu_->menuAction()->setEnabled(any);
+  a.languages->setEnabled(!any);
   a.proportional->setChecked(active && active->Proportional());
   const bool hasData = active && active->Profile().HasData();
   const bool isNew = active && active->Profile().Settings().IsNew();
@@ -643,7 +644,7 @@ void TMainForm::UpdateCommands() {
 }
 
 void TMainForm::EnableWindowing(bool on) {
-  windowMenu_->setEnabled(on);
+  windowMenu_->menuAction()->setEnabled(on);
   auto* activeSub = mdi_->activeSubWindow();
   for (auto* sub : mdi_->subWindowList()) {
     if (sub != activeSub) sub->setEnabled(on);

@@ -30,7 +30,7 @@ struct TMainActions {
   QAction *create, *open, *save, *saveAs, *close, *print, *exit;
   QAction *exportBmp, *exportWmf, *exportDat;
   QAction *stepMenu, *runMenu, *wheelMenu, *stepButton, *runButton, *wheelButton;
-  QAction *portSettings, *generalPreferences, *acquisitionSettings, *english, *russian;
+  QAction *portSettings, *generalPreferences, *acquisitionSettings, *languages, *english, *russian;
   QAction *brightnessContrast, *zoomIn, *zoomOut, *zoomToWidth, *zoomToHeight, *openPalette;
   QAction *proportional, *editMarkers, *showGrid, *showTopoMarkers, *nullDepth, *traceTool, *handTool;
   QAction *info, *tools, *cascade, *arrangeIcons, *minimizeAll, *tileVertical, *tileHorizontal;
