@@ -13,6 +13,18 @@ namespace {
 
 constexpr int kZoomSteps[] = {25, 50, 75, 100, 150, 200, 300, 400};
 
+// The amplitude that maps to black and white: the 98th percentile of the magnitudes, so that the strong
+// direct wave does not grey out the rest of the picture.
+int ContrastPeak(const std::vector<std::int16_t>& raw) {
+  std::vector<int> magnitudes;
+  magnitudes.reserve(raw.size());
+  for (auto value : raw) magnitudes.push_back(std::abs(static_cast<int>(value)));
+  if (magnitudes.empty()) return 1;
+  auto at = magnitudes.begin() + static_cast<std::ptrdiff_t>(magnitudes.size() * 98 / 100);
+  std::nth_element(magnitudes.begin(), at, magnitudes.end());
+  return std::max(1, *at);
+}
+
 QString FileNameOnly(const std::string& path) { return QFileInfo(QString::fromStdString(path)).fileName(); }
 
 }  // namespace
@@ -24,6 +36,7 @@ TBasicProfileWindow::TBasicProfileWindow(QWidget* parent, TProfileWindowHost& ho
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   picture_->setScaledContents(true);
   setWidget(picture_);
+  setWidgetResizable(true);  // the whole profile in the window until the user zooms
   resize(640, 420);
 }
 
@@ -49,6 +62,7 @@ void TBasicProfileWindow::SaveToolList(const QString&) {}
 void TBasicProfileWindow::UpdateAxes() { setWindowTitle(FileNameOnly(profile_.Settings().FileName())); }
 
 void TBasicProfileWindow::ZoomStep(bool zoomIn) {
+  setWidgetResizable(false);
   const auto* at = std::find(std::begin(kZoomSteps), std::end(kZoomSteps), zoomPercent_);
   if (zoomIn && at + 1 < std::end(kZoomSteps)) zoomPercent_ = *(at + 1);
   if (!zoomIn && at != std::begin(kZoomSteps)) zoomPercent_ = *(at - 1);
@@ -60,6 +74,7 @@ void TBasicProfileWindow::FitWindow(bool toHeight) {
   const int available = toHeight ? viewport()->height() : viewport()->width();
   const int size = toHeight ? image_.height() : image_.width();
   zoomPercent_ = std::max(1, available * 100 / std::max(1, size));
+  setWidgetResizable(false);
   ShowScaled();
 }
 
@@ -72,8 +87,7 @@ void TBasicProfileWindow::Render() {
     return;
   }
   const auto& raw = profile_.RawData();
-  int peak = 1;
-  for (auto value : raw) peak = std::max(peak, std::abs(static_cast<int>(value)));
+  const int peak = ContrastPeak(raw);
   image_ = QImage(traces, samples, QImage::Format_Grayscale8);
   for (int s = 0; s < samples; ++s) {
     auto* line = image_.scanLine(s);
@@ -87,7 +101,7 @@ void TBasicProfileWindow::Render() {
 
 void TBasicProfileWindow::ShowScaled() {
   picture_->setPixmap(QPixmap::fromImage(image_));
-  picture_->resize(image_.size() * zoomPercent_ / 100);
+  if (!widgetResizable()) picture_->resize(image_.size() * zoomPercent_ / 100);
 }
 
 bool TBasicProfileWindow::MayClose() {

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QAbstractItemView>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,7 +52,7 @@ TZarnPreviewPanel::TZarnPreviewPanel(QWidget* parent) : QFrame(parent) {
   setObjectName("PicturePanel");
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(2);
-  setMinimumSize(200, 169);
+  setMinimumSize(262, 169);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   auto* model = new QGroupBox(tr("Type of GPR"), this);
@@ -125,6 +126,15 @@ void TOpenZarnDialog::AttachPreview(QFileDialog& dialog) {
     dialog.layout()->addWidget(panel);
   }
   QObject::connect(&dialog, &QFileDialog::currentChanged, panel, &TZarnPreviewPanel::ShowFile);
+  // Typing a name selects the file in the views without making it current.
+  for (auto* view : dialog.findChildren<QAbstractItemView*>()) {
+    if (!view->selectionModel()) continue;
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, panel, [panel, &dialog] {
+      const auto files = dialog.selectedFiles();
+      if (!files.isEmpty()) panel->ShowFile(files.front());
+    });
+  }
+  dialog.resize(860, 500);
   QObject::connect(&dialog, &QDialog::finished, panel, [] { QToolTip::hideText(); });
 }
 
