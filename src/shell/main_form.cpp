@@ -640,7 +640,10 @@ void TMainForm::UpdateCommands() {
   }
   const QCursor resting = a.handTool->isChecked() ? ScreenCursor(1) : QCursor(Qt::ArrowCursor);
   for (auto* window : ProfileWindows()) window->SetRestingCursor(resting);
-  lastActive_ = active ? active->Widget() : nullptr;
+  QWidget* activeWidget = active ? active->Widget() : nullptr;
+  if (activeWidget != lastActive_) emit ActiveProfileWindowChanged(active);
+  lastActive_ = activeWidget;
+  emit ProfileCommandsEnabled(any);
 }
 
 void TMainForm::EnableWindowing(bool on) {

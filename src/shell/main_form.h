@@ -104,6 +104,10 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
  signals:
   // Windows that keep their own sections write them before the main window writes its own.
   void ConfigurationWriting(TIniFile& ini);
+  // UpdateCommands ran: the tools window's controls and the info window's zoom box follow anyProfile.
+  void ProfileCommandsEnabled(bool anyProfile);
+  // Another profile window became the active one (nullptr: none); the tools window shows its chain.
+  void ActiveProfileWindowChanged(dorvane::TProfileWindow* window);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

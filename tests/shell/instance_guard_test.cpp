@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSysInfo>
 
@@ -54,6 +55,27 @@ TEST(InstanceGuard, NameCarriesTheProgramTitleAndTheUser) {
 TEST(InstanceGuard, NoFirstCopyMeansNothingToPass) {
   TInstanceGuard lonely(TestName("lonely"));
   EXPECT_FALSE(lonely.PassToFirst({}, 200));
+}
+
+}  // namespace
+}  // namespace dorvane
+
+namespace dorvane {
+namespace {
+
+TEST(InstanceGuard, SecondStartOfTheProgramHandsOverItsFilesAndEndsWithoutAWindow) {
+  const QString name = TestName("program");
+  TInstanceGuard first(name);
+  ASSERT_TRUE(first.BecomeFirst());
+  QSignalSpy activated(&first, &TInstanceGuard::Activated);
+  QProcess second;
+  second.start(QString(DORVANE_BIN_DIR) + "/Dorvane2", {"--instance-name", name, "/data/line 1.zarn"});
+  ASSERT_TRUE(second.waitForStarted(10000));
+  ASSERT_TRUE(activated.wait(10000));
+  EXPECT_EQ(activated.front().front().toStringList(), QStringList{"/data/line 1.zarn"});
+  ASSERT_TRUE(second.waitForFinished(10000));
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 0);
 }
 
 }  // namespace

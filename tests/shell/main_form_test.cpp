@@ -273,6 +273,20 @@ TEST_F(MainFormTest, HandToolGivesEveryProfileTheOpenHandAndPictureCommandsReach
   EXPECT_TRUE(form->Actions().proportional->isChecked());
 }
 
+TEST_F(MainFormTest, ActiveWindowChangesAreAnnouncedOnce) {
+  auto form = Start();
+  QList<TProfileWindow*> seen;
+  QObject::connect(form.get(), &TMainForm::ActiveProfileWindowChanged, [&seen](TProfileWindow* w) { seen << w; });
+  form->OpenFile(Q(WriteProfile("a.zarn")));
+  form->UpdateCommands();
+  ASSERT_EQ(seen.size(), 1);
+  EXPECT_EQ(seen.front(), form->ActiveProfileWindow());
+  form->FileClose();
+  QApplication::processEvents();
+  ASSERT_EQ(seen.size(), 2);
+  EXPECT_EQ(seen.back(), nullptr);
+}
+
 TEST_F(MainFormTest, MaximisedGeometryLeavesRoomForTheSideWindows) {
   auto form = Start();
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
