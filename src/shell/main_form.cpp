@@ -132,6 +132,7 @@ TMainForm::TMainForm(TMainFormOptions options, QWidget* parent)
 
   openDialog_ = new TOpenZarnDialog(this);
   openDialog_->initialDir = QString::fromStdString(configuration_->ReadInitialDir());
+  openDialog_->SetLastFolder(LastUsedFolder());
   UpdateCommands();
 }
 
@@ -306,6 +307,19 @@ void TMainForm::ConnectCommands() {
   connect(a.handTool, &QAction::toggled, this, [this] { UpdateCommands(); });
   connect(a.traceTool, &QAction::toggled, this, [this] { UpdateCommands(); });
   connect(a.wheelButton, &QAction::toggled, a.wheelMenu, &QAction::setChecked);
+  const std::pair<QAction*, TAcquisitionMode> modes[] = {
+      {a.stepButton, TAcquisitionMode::Step}, {a.stepMenu, TAcquisitionMode::Step},
+      {a.runButton, TAcquisitionMode::Run},   {a.runMenu, TAcquisitionMode::Run},
+      {a.wheelButton, TAcquisitionMode::Wheel}, {a.wheelMenu, TAcquisitionMode::Wheel}};
+  for (const auto& [action, mode] : modes) {
+    connect(action, &QAction::triggered, this, [this, action, mode](bool engaged) {
+      if (toggleAcquisition) {
+        toggleAcquisition(mode, engaged);
+      } else {
+        action->setChecked(false);
+      }
+    });
+  }
   connect(a.acquisitionSettings, &QAction::triggered, this, [this] {
     if (showAcquisitionSettings) showAcquisitionSettings();
   });
@@ -337,10 +351,10 @@ void TMainForm::ReadConfiguration() {
   configuration_ = std::make_unique<TConfiguration>(ConfigurationPathFor(options_).toStdString(),
                                                     programDir_.toStdString(), ScreenSize());
   configuration_->ReadMain(settings_);
-  saveDialogDir_ = QString::fromStdString(settings_.initialDir);
   ApplyWindowPlacement(*this, settings_.main, {.size = true});
   configuration_->ReadAxisLabelsAndHistory(settings_, history_);
   ShowHistory();
+  saveDialogDir_ = settings_.initialDir.empty() ? LastUsedFolder() : QString::fromStdString(settings_.initialDir);
 }
 
 bool TMainForm::WriteConfiguration() {
@@ -694,6 +708,16 @@ void TMainForm::ArrangeIcons() {
     sub->move(x, bottom - sub->height());
     x += sub->width();
   }
+}
+
+// The folder of the most recent file, else the program folder: where a dialog without a start folder opens.
+QString TMainForm::LastUsedFolder() const {
+  const auto paths = history_.Paths();
+  if (!paths.empty()) {
+    const QFileInfo recent(QString::fromStdString(paths.front()));
+    if (recent.absoluteDir().exists()) return recent.absolutePath();
+  }
+  return programDir_;
 }
 
 void TMainForm::TellError(const QString& text) { TDialogs::Current().Tell(this, text, TTellKind::Error); }

@@ -100,6 +100,10 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   // Hooks of later issues: the acquisition settings window and the settings-file loader.
   std::function<void(TProfileWindow&, const QString&)> applySettingsFile;
   std::function<void()> showAcquisitionSettings;
+  // The acquisition modes: Step, Run and Run by Wheel buttons pressed or released. Without a handler the
+  // buttons spring back, so no mode seems engaged that nothing serves.
+  enum class TAcquisitionMode { Step, Run, Wheel };
+  std::function<void(TAcquisitionMode, bool engaged)> toggleAcquisition;
 
  signals:
   // Windows that keep their own sections write them before the main window writes its own.
@@ -135,6 +139,7 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   void ToggleOnActive(const std::function<void(TProfileWindow&)>& change);
   QMdiSubWindow* SubWindowOf(TProfileWindow& window) const;
   void TellError(const QString& text);
+  QString LastUsedFolder() const;
 
   TMainFormOptions options_;
   QString programDir_;

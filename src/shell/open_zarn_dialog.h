@@ -42,6 +42,9 @@ class TOpenZarnDialog final : public QObject {
   // Shows the dialog; the chosen file or empty when cancelled.
   QString Execute();
   QString FileName() const { return fileName_; }
+  // Where the dialog was last used; the start folder while initialDir is empty.
+  QString LastFolder() const { return lastDir_; }
+  void SetLastFolder(const QString& folder) { lastDir_ = folder; }
   // Adds the preview panel to a file dialog and follows its selection.
   static void AttachPreview(QFileDialog& dialog);
 

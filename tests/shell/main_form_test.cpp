@@ -287,6 +287,49 @@ TEST_F(MainFormTest, ActiveWindowChangesAreAnnouncedOnce) {
   EXPECT_EQ(seen.back(), nullptr);
 }
 
+TEST_F(MainFormTest, EmptyInitialFolderOpensWhereTheMostRecentFileLies) {
+  std::filesystem::create_directory(dir / "site");
+  WriteText("dorvane2.ini", "[General]\nInitialDir=\n[History]\n0= " + PathOf("site/a.zarn") + "\n");
+  auto form = Start();
+  form->FileOpen();
+  ASSERT_EQ(Scripted().fileRequests.size(), 1u);
+  EXPECT_EQ(Scripted().fileRequests.front().directory, Q(PathOf("site")));
+}
+
+TEST_F(MainFormTest, AcquisitionButtonsSpringBackWithoutAHandler) {
+  auto form = Start();
+  form->FileCreate();
+  ASSERT_TRUE(form->Actions().runButton->isEnabled());
+  form->Actions().runButton->trigger();
+  EXPECT_FALSE(form->Actions().runButton->isChecked());
+  std::vector<std::pair<TMainForm::TAcquisitionMode, bool>> calls;
+  form->toggleAcquisition = [&calls](auto mode, bool engaged) { calls.emplace_back(mode, engaged); };
+  form->Actions().wheelButton->trigger();
+  EXPECT_TRUE(form->Actions().wheelButton->isChecked());
+  EXPECT_TRUE(form->Actions().wheelMenu->isChecked());
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls.front().first, TMainForm::TAcquisitionMode::Wheel);
+}
+
+TEST_F(MainFormTest, TiledVerticalPutsProfilesSideBySide) {
+  auto form = Start();
+  form->resize(1000, 700);
+  form->show();
+  form->OpenFile(Q(WriteProfile("a.zarn")));
+  form->OpenFile(Q(WriteProfile("b.zarn")));
+  form->Actions().tileVertical->trigger();
+  const auto windows = form->ProfileWindows();
+  ASSERT_EQ(windows.size(), 2);
+  const QRect first = windows[0]->Widget()->parentWidget()->geometry();
+  const QRect second = windows[1]->Widget()->parentWidget()->geometry();
+  EXPECT_EQ(first.top(), second.top());
+  EXPECT_EQ(first.height(), second.height());
+  EXPECT_LE(first.right(), second.left());
+  form->Actions().minimizeAll->trigger();
+  EXPECT_TRUE(windows[0]->Widget()->parentWidget()->isMinimized());
+  EXPECT_TRUE(windows[1]->Widget()->parentWidget()->isMinimized());
+}
+
 TEST_F(MainFormTest, MaximisedGeometryLeavesRoomForTheSideWindows) {
   auto form = Start();
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
