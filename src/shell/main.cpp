@@ -9,6 +9,7 @@
 #include "shell/pictures.h"
 #include "shell/splash_form.h"
 #include "shell/start_options.h"
+#include "shell/termination_watcher.h"
 #include "ui/dialog_facade.h"
 
 using namespace dorvane;
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
     for (const auto& file : files) mainForm.OpenFile(file);
   });
   for (const auto& file : options.files) mainForm.OpenFile(file);
+  TTerminationWatcher termination;
+  QObject::connect(&termination, &TTerminationWatcher::TerminationRequested, &mainForm, &QWidget::close);
   const int result = QApplication::exec();
   TProfileEnvironment::Current().messages = nullptr;
   return result;
