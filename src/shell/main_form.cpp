@@ -25,6 +25,7 @@
 #include "shell/open_zarn_dialog.h"
 #include "shell/pictures.h"
 #include "shell/splash_form.h"
+#include "shell/trace_sound.h"
 #include "ui/dialog_facade.h"
 #include "ui/window_position.h"
 
@@ -101,6 +102,8 @@ TMainForm::TMainForm(TMainFormOptions options, QWidget* parent)
   }
   // The cursors come from the pictures; loading them here makes a missing resource show at once.
   for (int number = 1; number <= 4; ++number) ScreenCursor(number);
+  traceSound_ = std::make_unique<TTraceSound>();
+  TProfileEnvironment::Current().playTraceSound = [sound = traceSound_.get()] { sound->Play(); };
 
   auto* centre = new QWidget(this);
   auto* centreLayout = new QVBoxLayout(centre);
@@ -139,6 +142,7 @@ TMainForm::TMainForm(TMainFormOptions options, QWidget* parent)
 TMainForm::~TMainForm() {
   if (!configurationWritten_) WriteConfiguration();
   TProfileEnvironment::Current().preferredType.reset();
+  TProfileEnvironment::Current().playTraceSound = nullptr;
 }
 
 void TMainForm::CreateActions() {

@@ -22,6 +22,7 @@ class QProgressBar;
 namespace dorvane {
 
 class TOpenZarnDialog;
+class TTraceSound;
 class TAnnunciator;
 
 // Every command of the main window. Commands reachable from a button and a menu entry share one action,
@@ -162,6 +163,7 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   std::array<QLabel*, 5> statusPanels_{};
   TAnnunciator* annunciator_ = nullptr;
   TOpenZarnDialog* openDialog_ = nullptr;
+  std::unique_ptr<TTraceSound> traceSound_;
   QPointer<QWidget> lastActive_;
   QPointer<QWidget> infoWindow_;
   QPointer<QWidget> toolsWindow_;

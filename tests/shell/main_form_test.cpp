@@ -330,6 +330,15 @@ TEST_F(MainFormTest, TiledVerticalPutsProfilesSideBySide) {
   EXPECT_TRUE(windows[1]->Widget()->parentWidget()->isMinimized());
 }
 
+TEST_F(MainFormTest, WheelRepeatPlaysTheTraceSoundWhileTheMainWindowLives) {
+  {
+    auto form = Start();
+    EXPECT_TRUE(static_cast<bool>(TProfileEnvironment::Current().playTraceSound));
+    TProfileEnvironment::Current().playTraceSound();  // silent without a sound device, never blocking
+  }
+  EXPECT_FALSE(static_cast<bool>(TProfileEnvironment::Current().playTraceSound));
+}
+
 TEST_F(MainFormTest, MaximisedGeometryLeavesRoomForTheSideWindows) {
   auto form = Start();
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
