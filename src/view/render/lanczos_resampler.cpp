@@ -1,0 +1,236 @@
+#include "view/render/lanczos_resampler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace dorvane {
+namespace {
+
+constexpr double kKernelRadius = 3.0;
+constexpr double kNegligibleWeight = 1e-7;
+
+// For every output pixel of one axis: the source pixels it takes and their weights, edges clamped.
+struct TAxisTaps {
+  std::vector<int> offset;  // output i uses entries offset[i] .. offset[i + 1] - 1
+  std::vector<int> index;
+  std::vector<float> weight;
+
+  int Count(int i) const { return offset[i + 1] - offset[i]; }
+  bool IsCopy(int i, int source) const {
+    return Count(i) == 1 && index[offset[i]] == source && weight[offset[i]] == 1.0f;
+  }
+};
+
+double Support(double scale) { return scale >= 1.0 ? kKernelRadius : kKernelRadius / scale; }
+
+double SourceCenter(int output, double scale) { return (output + 0.5) / scale - 0.5; }
+
+// Last source pixel (before clamping) that output pixel `output` reaches.
+long LastTap(int output, double scale) {
+  return static_cast<long>(std::floor(SourceCenter(output, scale) + Support(scale)));
+}
+
+TAxisTaps BuildTaps(int sourceSize, double scale, int begin, int end) {
+  TAxisTaps taps;
+  taps.offset.reserve(end - begin + 1);
+  taps.offset.push_back(0);
+  const double support = Support(scale);
+  const double kernelScale = std::min(scale, 1.0);
+  std::vector<int> index;
+  std::vector<double> weight;
+  for (int out = begin; out < end; ++out) {
+    const double center = SourceCenter(out, scale);
+    const long first = static_cast<long>(std::floor(center - support)) + 1;
+    const long last = static_cast<long>(std::floor(center + support));
+    index.clear();
+    weight.clear();
+    double sum = 0;
+    for (long j = first; j <= last; ++j) {
+      const double w = Lanczos3((j - center) * kernelScale);
+      const int clamped = static_cast<int>(std::clamp<long>(j, 0, sourceSize - 1));
+      if (!index.empty() && index.back() == clamped) {
+        weight.back() += w;
+      } else {
+        index.push_back(clamped);
+        weight.push_back(w);
+      }
+      sum += w;
+    }
+    for (std::size_t k = 0; k < index.size(); ++k) {
+      const double w = weight[k] / sum;
+      if (std::abs(w) < kNegligibleWeight) continue;
+      taps.index.push_back(index[k]);
+      taps.weight.push_back(static_cast<float>(w));
+    }
+    taps.offset.push_back(static_cast<int>(taps.index.size()));
+  }
+  return taps;
+}
+
+struct TColorPlanes {
+  float red[kPaletteEntries], green[kPaletteEntries], blue[kPaletteEntries];
+};
+
+TColorPlanes Planes(const TColorTable& colors) {
+  TColorPlanes planes;
+  for (int i = 0; i < kPaletteEntries; ++i) {
+    planes.red[i] = static_cast<float>(colors[i] >> 16 & 0xFF);
+    planes.green[i] = static_cast<float>(colors[i] >> 8 & 0xFF);
+    planes.blue[i] = static_cast<float>(colors[i] & 0xFF);
+  }
+  return planes;
+}
+
+std::uint32_t Channel(float value) {
+  return static_cast<std::uint32_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
+}
+
+// Resamples one axis after the other: each source column down (into red, green and blue planes of the display
+// height), then display columns as weighted sums of those. A few columns are kept, in slots chosen by index.
+class TColumnResampler {
+ public:
+  TColumnResampler(const TIndexImage& source, const TColorTable& colors, const TResampleGeometry& geometry,
+                   int firstOutput)
+      : source_(source),
+        colors_(colors),
+        planes_(Planes(colors)),
+        height_(geometry.height),
+        rows_(BuildTaps(source.height, geometry.scaleY, 0, geometry.height)),
+        columns_(BuildTaps(source.width, geometry.scaleX, firstOutput, geometry.width)),
+        firstOutput_(firstOutput) {
+    rowsAreCopies_ = source.height == height_;
+    for (int y = 0; rowsAreCopies_ && y < height_; ++y) rowsAreCopies_ = rows_.IsCopy(y, y);
+    int widest = 1;
+    for (int i = 0; i + firstOutput < geometry.width; ++i) widest = std::max(widest, columns_.Count(i));
+    slots_ = widest + 1;
+    slotOwner_.assign(slots_, -1);
+    cache_.resize(static_cast<std::size_t>(slots_) * 3 * height_);
+    sum_.resize(static_cast<std::size_t>(3) * height_);
+  }
+
+  void Run(std::uint32_t* display) {
+    const int outputs = static_cast<int>(columns_.offset.size()) - 1;
+    for (int i = 0; i < outputs; ++i) {
+      std::uint32_t* out = display + static_cast<std::size_t>(firstOutput_ + i) * height_;
+      const int begin = columns_.offset[i];
+      if (columns_.Count(i) == 1 && columns_.weight[begin] == 1.0f) {
+        if (rowsAreCopies_) {
+          CopyColumn(columns_.index[begin], out);
+        } else {
+          Store(Column(columns_.index[begin]), out);
+        }
+        continue;
+      }
+      std::fill(sum_.begin(), sum_.end(), 0.0f);
+      for (int k = begin; k < columns_.offset[i + 1]; ++k) {
+        const float w = columns_.weight[k];
+        const float* in = Column(columns_.index[k]);
+        float* acc = sum_.data();
+        const int n = 3 * height_;
+        for (int e = 0; e < n; ++e) acc[e] += w * in[e];
+      }
+      Store(sum_.data(), out);
+    }
+  }
+
+ private:
+  void CopyColumn(int x, std::uint32_t* out) const {
+    const std::uint8_t* in = source_.pixels.data() + static_cast<std::size_t>(x) * source_.height;
+    for (int y = 0; y < height_; ++y) out[y] = colors_[in[y]];
+  }
+
+  void Store(const float* planes, std::uint32_t* out) const {
+    const float* red = planes;
+    const float* green = planes + height_;
+    const float* blue = planes + 2 * height_;
+    for (int y = 0; y < height_; ++y)
+      out[y] = 0xFF000000u | Channel(red[y]) << 16 | Channel(green[y]) << 8 | Channel(blue[y]);
+  }
+
+  // The source column resampled down, as three planes of the display height.
+  const float* Column(int x) {
+    const int slot = x % slots_;
+    float* planes = cache_.data() + static_cast<std::size_t>(slot) * 3 * height_;
+    if (slotOwner_[slot] == x) return planes;
+    slotOwner_[slot] = x;
+    const std::uint8_t* in = source_.pixels.data() + static_cast<std::size_t>(x) * source_.height;
+    float* red = planes;
+    float* green = planes + height_;
+    float* blue = planes + 2 * height_;
+    for (int y = 0; y < height_; ++y) {
+      float r = 0, g = 0, b = 0;
+      for (int k = rows_.offset[y]; k < rows_.offset[y + 1]; ++k) {
+        const std::uint8_t index = in[rows_.index[k]];
+        const float w = rows_.weight[k];
+        r += w * planes_.red[index];
+        g += w * planes_.green[index];
+        b += w * planes_.blue[index];
+      }
+      red[y] = r;
+      green[y] = g;
+      blue[y] = b;
+    }
+    return planes;
+  }
+
+  const TIndexImage& source_;
+  const TColorTable& colors_;
+  const TColorPlanes planes_;
+  const int height_;
+  const TAxisTaps rows_;
+  const TAxisTaps columns_;
+  const int firstOutput_;
+  bool rowsAreCopies_ = false;
+  int slots_ = 1;
+  std::vector<int> slotOwner_;
+  std::vector<float> cache_;
+  std::vector<float> sum_;
+};
+
+// Display columns from `first` on; the columns before it are kept.
+void ResampleFromColumn(const TIndexImage& source, const TColorTable& colors, const TResampleGeometry& geometry,
+                        int first, TDisplayImage& display) {
+  display.width = std::max(geometry.width, 0);
+  display.height = std::max(geometry.height, 0);
+  display.pixels.resize(static_cast<std::size_t>(display.width) * display.height);
+  if (display.width == 0 || display.height == 0 || first >= display.width) return;
+  if (source.width < 1 || source.height < 1) {
+    std::fill(display.pixels.begin() + static_cast<std::ptrdiff_t>(first) * display.height, display.pixels.end(),
+              colors[0]);
+    return;
+  }
+  TColumnResampler(source, colors, geometry, first).Run(display.pixels.data());
+}
+
+}  // namespace
+
+double Lanczos3(double x) {
+  x = std::abs(x);
+  if (x < 1e-12) return 1.0;
+  if (x >= kKernelRadius) return 0.0;
+  const double px = std::numbers::pi * x;
+  return kKernelRadius * std::sin(px) * std::sin(px / kKernelRadius) / (px * px);
+}
+
+void ResampleImage(const TIndexImage& source, const TColorTable& colors, const TResampleGeometry& geometry,
+                   TDisplayImage& display) {
+  ResampleFromColumn(source, colors, geometry, 0, display);
+}
+
+void ResampleChangedColumns(const TIndexImage& source, const TColorTable& colors, const TResampleGeometry& geometry,
+                            int firstChangedColumn, TDisplayImage& display) {
+  if (display.height != geometry.height) {
+    ResampleImage(source, colors, geometry, display);
+    return;
+  }
+  // The first display column whose kernel reaches the changed source column; LastTap grows with the column.
+  const int limit = std::min(display.width, geometry.width);
+  int first = static_cast<int>(std::clamp<double>(
+      std::floor((firstChangedColumn - Support(geometry.scaleX) + 0.5) * geometry.scaleX - 0.5) - 2, 0, limit));
+  while (first > 0 && LastTap(first - 1, geometry.scaleX) >= firstChangedColumn) --first;
+  while (first < limit && LastTap(first, geometry.scaleX) < firstChangedColumn) ++first;
+  ResampleFromColumn(source, colors, geometry, first, display);
+}
+
+}  // namespace dorvane
