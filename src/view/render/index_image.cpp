@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/rounding.h"
 
 namespace dorvane {
 namespace {
@@ -14,11 +13,15 @@ std::int32_t Divisor(const TIndexMapping& mapping) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(divisor, 1, INT32_MAX));
 }
 
+// Within 0 < x < 255 truncation is the floor, so halves go to even without a library call per sample.
 std::uint8_t IndexWithDivisor(long double value, std::int32_t divisor, std::int32_t brightness) {
   const long double x = value * 100 / divisor + 127 + brightness;
-  if (x >= 255) return 255;
+  if (!(x < 255)) return x >= 255 ? 255 : 0;
   if (x <= 0) return 0;
-  return static_cast<std::uint8_t>(std::clamp<std::int64_t>(RoundHalfEven(x), 0, 255));
+  int index = static_cast<int>(x);
+  const long double fraction = x - index;
+  if (fraction > 0.5L || (fraction == 0.5L && (index & 1) != 0)) ++index;
+  return static_cast<std::uint8_t>(std::min(index, 255));
 }
 
 // Keeps every column drawn so far when the trace length changes: rows cut, or padded with index 0.

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace dorvane {
 namespace {
@@ -68,33 +71,41 @@ TAxisTaps BuildTaps(int sourceSize, double scale, int begin, int end) {
   return taps;
 }
 
-struct TColorPlanes {
-  float red[kPaletteEntries], green[kPaletteEntries], blue[kPaletteEntries];
-};
+// A colour as four floats in the byte order of an ARGB pixel in memory: blue, green, red, alpha.
+using TColor4 = float __attribute__((vector_size(16)));
 
-TColorPlanes Planes(const TColorTable& colors) {
-  TColorPlanes planes;
-  for (int i = 0; i < kPaletteEntries; ++i) {
-    planes.red[i] = static_cast<float>(colors[i] >> 16 & 0xFF);
-    planes.green[i] = static_cast<float>(colors[i] >> 8 & 0xFF);
-    planes.blue[i] = static_cast<float>(colors[i] & 0xFF);
-  }
-  return planes;
+std::array<TColor4, kPaletteEntries> Colors4(const TColorTable& colors) {
+  std::array<TColor4, kPaletteEntries> result;
+  for (int i = 0; i < kPaletteEntries; ++i)
+    result[i] = TColor4{static_cast<float>(colors[i] & 0xFF), static_cast<float>(colors[i] >> 8 & 0xFF),
+                        static_cast<float>(colors[i] >> 16 & 0xFF), 255.0f};
+  return result;
 }
 
-std::uint32_t Channel(float value) {
-  return static_cast<std::uint32_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
+// Rounded to the nearest level (halves to even) and clamped to 0..255.
+std::uint32_t Pixel(TColor4 color) {
+#if defined(__SSE2__)
+  const __m128i levels = _mm_cvtps_epi32(static_cast<__m128>(color));
+  const __m128i words = _mm_packs_epi32(levels, levels);
+  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+#else
+  std::uint32_t pixel = 0;
+  for (int c = 0; c < 4; ++c)
+    pixel |= static_cast<std::uint32_t>(std::clamp(std::nearbyint(color[c]), 0.0f, 255.0f)) << (8 * c);
+  return pixel;
+#endif
 }
 
-// Resamples one axis after the other: each source column down (into red, green and blue planes of the display
-// height), then display columns as weighted sums of those. A few columns are kept, in slots chosen by index.
+// Resamples one axis after the other: each source column down into colours of the display height, then each
+// display column as the weighted sum of the resampled source columns it reaches. The resampled columns are
+// kept in a few slots chosen by column number, enough for the widest kernel.
 class TColumnResampler {
  public:
   TColumnResampler(const TIndexImage& source, const TColorTable& colors, const TResampleGeometry& geometry,
                    int firstOutput)
       : source_(source),
         colors_(colors),
-        planes_(Planes(colors)),
+        colors4_(Colors4(colors)),
         height_(geometry.height),
         rows_(BuildTaps(source.height, geometry.scaleY, 0, geometry.height)),
         columns_(BuildTaps(source.width, geometry.scaleX, firstOutput, geometry.width)),
@@ -105,8 +116,8 @@ class TColumnResampler {
     for (int i = 0; i + firstOutput < geometry.width; ++i) widest = std::max(widest, columns_.Count(i));
     slots_ = widest + 1;
     slotOwner_.assign(slots_, -1);
-    cache_.resize(static_cast<std::size_t>(slots_) * 3 * height_);
-    sum_.resize(static_cast<std::size_t>(3) * height_);
+    cache_.resize(static_cast<std::size_t>(slots_) * height_);
+    tapColumns_.resize(widest);
   }
 
   void Run(std::uint32_t* display) {
@@ -114,23 +125,19 @@ class TColumnResampler {
     for (int i = 0; i < outputs; ++i) {
       std::uint32_t* out = display + static_cast<std::size_t>(firstOutput_ + i) * height_;
       const int begin = columns_.offset[i];
-      if (columns_.Count(i) == 1 && columns_.weight[begin] == 1.0f) {
-        if (rowsAreCopies_) {
-          CopyColumn(columns_.index[begin], out);
-        } else {
-          Store(Column(columns_.index[begin]), out);
-        }
+      const int count = columns_.Count(i);
+      if (count == 1 && columns_.weight[begin] == 1.0f && rowsAreCopies_) {
+        CopyColumn(columns_.index[begin], out);
         continue;
       }
-      std::fill(sum_.begin(), sum_.end(), 0.0f);
-      for (int k = begin; k < columns_.offset[i + 1]; ++k) {
-        const float w = columns_.weight[k];
-        const float* in = Column(columns_.index[k]);
-        float* acc = sum_.data();
-        const int n = 3 * height_;
-        for (int e = 0; e < n; ++e) acc[e] += w * in[e];
+      const TColor4** in = tapColumns_.data();
+      const float* weight = columns_.weight.data() + begin;
+      for (int k = 0; k < count; ++k) in[k] = Column(columns_.index[begin + k]);
+      for (int y = 0; y < height_; ++y) {
+        TColor4 sum = weight[0] * in[0][y];
+        for (int k = 1; k < count; ++k) sum += weight[k] * in[k][y];
+        out[y] = Pixel(sum);
       }
-      Store(sum_.data(), out);
     }
   }
 
@@ -140,43 +147,25 @@ class TColumnResampler {
     for (int y = 0; y < height_; ++y) out[y] = colors_[in[y]];
   }
 
-  void Store(const float* planes, std::uint32_t* out) const {
-    const float* red = planes;
-    const float* green = planes + height_;
-    const float* blue = planes + 2 * height_;
-    for (int y = 0; y < height_; ++y)
-      out[y] = 0xFF000000u | Channel(red[y]) << 16 | Channel(green[y]) << 8 | Channel(blue[y]);
-  }
-
-  // The source column resampled down, as three planes of the display height.
-  const float* Column(int x) {
+  // The source column resampled down.
+  const TColor4* Column(int x) {
     const int slot = x % slots_;
-    float* planes = cache_.data() + static_cast<std::size_t>(slot) * 3 * height_;
-    if (slotOwner_[slot] == x) return planes;
+    TColor4* column = cache_.data() + static_cast<std::size_t>(slot) * height_;
+    if (slotOwner_[slot] == x) return column;
     slotOwner_[slot] = x;
     const std::uint8_t* in = source_.pixels.data() + static_cast<std::size_t>(x) * source_.height;
-    float* red = planes;
-    float* green = planes + height_;
-    float* blue = planes + 2 * height_;
     for (int y = 0; y < height_; ++y) {
-      float r = 0, g = 0, b = 0;
-      for (int k = rows_.offset[y]; k < rows_.offset[y + 1]; ++k) {
-        const std::uint8_t index = in[rows_.index[k]];
-        const float w = rows_.weight[k];
-        r += w * planes_.red[index];
-        g += w * planes_.green[index];
-        b += w * planes_.blue[index];
-      }
-      red[y] = r;
-      green[y] = g;
-      blue[y] = b;
+      const int begin = rows_.offset[y];
+      TColor4 sum = rows_.weight[begin] * colors4_[in[rows_.index[begin]]];
+      for (int k = begin + 1; k < rows_.offset[y + 1]; ++k) sum += rows_.weight[k] * colors4_[in[rows_.index[k]]];
+      column[y] = sum;
     }
-    return planes;
+    return column;
   }
 
   const TIndexImage& source_;
   const TColorTable& colors_;
-  const TColorPlanes planes_;
+  const std::array<TColor4, kPaletteEntries> colors4_;
   const int height_;
   const TAxisTaps rows_;
   const TAxisTaps columns_;
@@ -184,8 +173,8 @@ class TColumnResampler {
   bool rowsAreCopies_ = false;
   int slots_ = 1;
   std::vector<int> slotOwner_;
-  std::vector<float> cache_;
-  std::vector<float> sum_;
+  std::vector<TColor4> cache_;
+  std::vector<const TColor4*> tapColumns_;
 };
 
 // Display columns from `first` on; the columns before it are kept.
