@@ -110,3 +110,16 @@ TEST(Resampler, AnEmptySourceFillsWithTheFirstColour) {
 
 }  // namespace
 }  // namespace dorvane
+
+namespace dorvane {
+namespace {
+
+TEST(CopyDisplayRect, CopiesRowsAndLeavesTheRestAlone) {
+  TDisplayImage display{3, 2, {1, 2, 3, 4, 5, 6}};  // columns (1, 2), (3, 4), (5, 6)
+  std::vector<std::uint32_t> rows(4 * 3, 9);
+  CopyDisplayRect(display, 1, 0, 4, 3, rows.data(), 4);
+  EXPECT_EQ(rows, (std::vector<std::uint32_t>{3, 5, 9, 9, 4, 6, 9, 9, 9, 9, 9, 9}));
+}
+
+}  // namespace
+}  // namespace dorvane

@@ -202,6 +202,17 @@ double Lanczos3(double x) {
   return kKernelRadius * std::sin(px) * std::sin(px / kKernelRadius) / (px * px);
 }
 
+void CopyDisplayRect(const TDisplayImage& display, int left, int top, int width, int height,
+                     std::uint32_t* destination, int stride) {
+  const int x0 = std::max(left, 0), y0 = std::max(top, 0);
+  const int x1 = std::min(left + width, display.width), y1 = std::min(top + height, display.height);
+  for (int x = x0; x < x1; ++x) {
+    const std::uint32_t* column = display.pixels.data() + static_cast<std::size_t>(x) * display.height;
+    std::uint32_t* out = destination + (x - left);
+    for (int y = y0; y < y1; ++y) out[static_cast<std::size_t>(y - top) * stride] = column[y];
+  }
+}
+
 void ResampleImage(const TIndexImage& source, const TColorTable& colors, const TResampleGeometry& geometry,
                    TDisplayImage& display) {
   ResampleFromColumn(source, colors, geometry, 0, display);

@@ -18,6 +18,11 @@ struct TDisplayImage {
   std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(x) * height + y]; }
 };
 
+// Copies the rectangle of `display` at (left, top), width × height, into rows of `stride` pixels at
+// `destination`; parts outside the display image are left as they are.
+void CopyDisplayRect(const TDisplayImage& display, int left, int top, int width, int height,
+                     std::uint32_t* destination, int stride);
+
 // Size and scale of the display image. The scales are the zoom's own (display pixels per source pixel), so
 // that a column's weights never depend on how many columns follow it.
 struct TResampleGeometry {
