@@ -21,7 +21,7 @@
 
 #include "base/file_stream.h"
 #include "shell/annunciator.h"
-#include "shell/basic_profile_window.h"
+#include "shell/main_profile_window.h"
 #include "shell/open_zarn_dialog.h"
 #include "shell/pictures.h"
 #include "shell/splash_form.h"
@@ -97,11 +97,9 @@ TMainForm::TMainForm(TMainFormOptions options, QWidget* parent)
   setWindowIcon(PictureIcon("JEB2_300_M"));
   if (!options_.profileWindowFactory) {
     options_.profileWindowFactory = [](QWidget* parent, TProfileWindowHost& host) {
-      return new TBasicProfileWindow(parent, host);
+      return new TMainProfileWindow(parent, host);
     };
   }
-  // The cursors come from the pictures; loading them here makes a missing resource show at once.
-  for (int number = 1; number <= 4; ++number) ScreenCursor(number);
   traceSound_ = std::make_unique<TTraceSound>();
   TProfileEnvironment::Current().playTraceSound = [sound = traceSound_.get()] { sound->Play(); };
 
@@ -513,12 +511,7 @@ void TMainForm::Reopen(int position) {
 }
 
 void TMainForm::LoadInto(TProfileWindow& window, const QString& path, bool closeWhenEmpty) {
-  try {
-    window.OpenProfile(path);
-  } catch (const std::exception& error) {
-    TellError(QString::fromStdString(error.what()));
-    return;
-  }
+  if (!window.OpenProfile(path)) return;
   if (closeWhenEmpty && window.Profile().RawSize() == 0) {
     window.Profile().Settings().SetNeedForSave(false);
     if (auto* sub = SubWindowOf(window)) sub->close();
@@ -547,11 +540,7 @@ void TMainForm::FileSaveAs() {
 }
 
 void TMainForm::SaveTo(TProfileWindow& window, const QString& path) {
-  try {
-    if (window.SaveProfile(path)) window.SaveToolList(WithExtension(path, ".tls"));
-  } catch (const std::exception& error) {
-    TellError(QString::fromStdString(error.what()));
-  }
+  if (window.SaveProfile(path)) window.SaveToolList(WithExtension(path, ".tls"));
 }
 
 void TMainForm::RememberSaved(TProfileWindow& window) {
@@ -656,8 +645,10 @@ void TMainForm::UpdateCommands() {
   } else {
     SetStatus({});
   }
-  const QCursor resting = a.handTool->isChecked() ? ScreenCursor(1) : QCursor(Qt::ArrowCursor);
-  for (auto* window : ProfileWindows()) window->SetRestingCursor(resting);
+  const TPointerTool tool = a.handTool->isChecked()    ? TPointerTool::Hand
+                            : a.traceTool->isChecked() ? TPointerTool::Trace
+                                                       : TPointerTool::Arrow;
+  for (auto* window : ProfileWindows()) window->SetPointerTool(tool);
   QWidget* activeWidget = active ? active->Widget() : nullptr;
   if (activeWidget != lastActive_) emit ActiveProfileWindowChanged(active);
   lastActive_ = activeWidget;
@@ -674,6 +665,17 @@ void TMainForm::EnableWindowing(bool on) {
 
 void TMainForm::SetStatus(const QStringList& panels) {
   for (int i = 0; i < 5; ++i) statusPanels_[i]->setText(i < panels.size() ? panels[i] : QString());
+}
+
+bool TMainForm::AcquisitionRunning() const {
+  return actions_.runButton->isChecked() || actions_.wheelButton->isChecked();
+}
+
+QSize TMainForm::Workspace(const QWidget*) const { return mdi_->viewport()->size(); }
+
+void TMainForm::ShowProgress(int value, int maximum) {
+  progressBar_->setMaximum(std::max(1, maximum));
+  progressBar_->setValue(value);
 }
 
 QString TMainForm::StatusText(int panel) const { return statusPanels_.at(panel - 1)->text(); }

@@ -44,7 +44,7 @@ struct TMainFormOptions {
   QString programPath;        // the executable; its folder is the program folder
   QString configurationPath;  // empty: beside the program
   QString port;               // a port for this run only (device path or "sim"); empty: as configured
-  TProfileWindowFactory profileWindowFactory;  // empty: the plain profile window
+  TProfileWindowFactory profileWindowFactory;  // empty: TMainProfileWindow
   std::function<void(const QString&)> reportInitialisation;  // plug-in scan progress (splash label)
 };
 
@@ -66,8 +66,14 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
 
   // TProfileWindowHost.
   void AddToHistory(const QString& path) override;
-  QString ChooseSaveFile(const QString& suggestedPath) override;
   void UpdateCommands() override;
+  bool AcquisitionRunning() const override;
+  QSize Workspace(const QWidget* window) const override;
+  int OdometerStep() const override { return settings_.odometer; }
+  void ShowProgress(int value, int maximum) override;
+
+  // The save dialog ("Save Zarn File"); empty when cancelled.
+  QString ChooseSaveFile(const QString& suggestedPath);
   void EnableWindowing(bool on);
 
   // Shows the window in the state the configuration gives, after the language set-up.

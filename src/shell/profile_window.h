@@ -1,22 +1,20 @@
 // What the main window needs of a profile window, and what a profile window may ask of the main window.
 // The main window knows profile windows only through these two interfaces and a factory.
 #pragma once
-#include <QCursor>
 #include <QString>
 #include <QWidget>
 #include <functional>
 
 #include "profile/profile_container.h"
+#include "view/view2d_form.h"
+#include "view/view_host.h"
 
 namespace dorvane {
 
-class TProfileWindowHost {
+class TProfileWindowHost : public TViewHost {
  public:
-  virtual ~TProfileWindowHost() = default;
   // A profile that held samples is being closed.
   virtual void AddToHistory(const QString& path) = 0;
-  // The main window's save dialog ("Save Zarn File"); empty when cancelled.
-  virtual QString ChooseSaveFile(const QString& suggestedPath) = 0;
   // Something shown in the status bar or the command states changed.
   virtual void UpdateCommands() = 0;
 };
@@ -27,11 +25,11 @@ class TProfileWindow {
   virtual QWidget* Widget() = 0;
   virtual T2Dview& Profile() = 0;
 
-  // Throws TFileError (or another std::exception) when the file cannot be read.
-  virtual void OpenProfile(const QString& path) = 0;
-  // Returns whether the profile was written (a later-version question may refuse).
+  // False when the file could not be read; the window has shown why.
+  virtual bool OpenProfile(const QString& path) = 0;
+  // False when refused (later-version question) or failed; failures are shown by the window.
   virtual bool SaveProfile(const QString& path) = 0;
-  virtual void SaveToolList(const QString& path) = 0;
+  virtual bool SaveToolList(const QString& path) = 0;
   virtual void UpdateAxes() = 0;
 
   virtual void ZoomStep(bool zoomIn) = 0;
@@ -42,7 +40,7 @@ class TProfileWindow {
   virtual void SetDepthGridVisible(bool on) = 0;
   virtual bool MarkersVisible() const = 0;
   virtual void SetMarkersVisible(bool on) = 0;
-  virtual void SetRestingCursor(const QCursor& cursor) = 0;
+  virtual void SetPointerTool(TPointerTool tool) = 0;
   virtual void EnableMarkerMenu(bool on) = 0;
   virtual void SetWheelCountdown(int pulses) = 0;
 };

@@ -49,3 +49,31 @@ TEST(SplashForm, LinkOpensTheMakersAddress) {
 
 }  // namespace
 }  // namespace dorvane
+
+#include "shell/pictures.h"
+
+namespace dorvane {
+namespace {
+
+TEST(Pictures, EveryBuiltInPictureIsThere) {
+  for (const char* name : {"create", "open", "save", "close", "print", "step", "run", "wheel", "port", "settings",
+                           "tools", "proportional", "zoom_in", "zoom_out", "brightness", "markers_edit", "grid",
+                           "topo_markers", "null_depth", "trace_tool", "hand", "info", "background", "splash"}) {
+    EXPECT_FALSE(PictureIcon(name).pixmap(24, 24).isNull()) << name;
+  }
+  for (int type = 0; type <= 3; ++type) {
+    for (bool small : {true, false}) {
+      const QPixmap picture = Picture(TypeGPRPictureName(type, small), QSize(80, 50));
+      EXPECT_FALSE(picture.toImage().pixelColor(40, 30).alpha() == 0) << type;
+    }
+  }
+  EXPECT_EQ(TypeGPRPictureName(1, true), "JEB2_300_M");
+  EXPECT_EQ(TypeGPRPictureName(4, true), "");
+  for (int number = 1; number <= 4; ++number) {
+    EXPECT_EQ(ScreenCursor(number).pixmap().size(), QSize(32, 32)) << number;
+  }
+  EXPECT_EQ(ScreenCursor(0).shape(), Qt::ArrowCursor);
+}
+
+}  // namespace
+}  // namespace dorvane
