@@ -325,14 +325,13 @@ void TMainForm::ConnectCommands() {
   connect(a.acquisitionSettings, &QAction::triggered, this, [this] {
     if (showAcquisitionSettings) showAcquisitionSettings();
   });
-  connect(a.english, &QAction::triggered, this, [this] {
-    settings_.language = kLanguageEnglish;
-    ApplyLanguage(kLanguageEnglish);
-  });
-  connect(a.russian, &QAction::triggered, this, [this] {
-    settings_.language = kLanguageRussian;
-    ApplyLanguage(kLanguageRussian);
-  });
+  for (const auto& [action, language] : {std::pair{a.english, kLanguageEnglish}, std::pair{a.russian, kLanguageRussian}}) {
+    connect(action, &QAction::triggered, this, [this, action, language](bool checked) {
+      action->setChecked(!checked);  // the check marks change only with a loaded translation
+      settings_.language = language;
+      ApplyLanguage(language);
+    });
+  }
   connect(a.info, &QAction::toggled, this, [this](bool on) {
     if (infoWindow_) infoWindow_->setVisible(on);
   });
