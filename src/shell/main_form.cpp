@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QProgressBar>
@@ -460,6 +461,12 @@ TProfileWindow* TMainForm::CreateProfileWindow(bool isNew) {
   TProfileWindow* window = options_.profileWindowFactory(mdi_, *this);
   auto* sub = mdi_->addSubWindow(window->Widget());
   sub->setAttribute(Qt::WA_DeleteOnClose);
+  // File > Close owns Ctrl+F4; the frame's own copy would make the key ambiguous and dead.
+  if (auto* menu = sub->systemMenu()) {
+    for (auto* action : menu->actions()) {
+      if (action->shortcut() == actions_.close->shortcut()) action->setShortcut({});
+    }
+  }
   sub->setWindowIcon(PictureIcon("trace_tool"));
   const QSize area = mdi_->viewport()->size();
   const int offset = 24 * (static_cast<int>(mdi_->subWindowList().size()) - 1) % 240;

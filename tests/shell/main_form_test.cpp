@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
+#include <QTest>
 
 #include "shell/open_zarn_dialog.h"
 #include "window_test_support.h"
@@ -349,6 +350,17 @@ TEST_F(MainFormTest, RussianWithoutATranslationChangesOnlyTheHelpFile) {
   EXPECT_EQ(form->Actions().open->text(), caption);
   form->OpenFile(Q(WriteProfile("a.zarn")));
   EXPECT_FALSE(form->Actions().languages->isEnabled());
+}
+
+TEST_F(MainFormTest, CtrlF4InAProfileWindowClosesIt) {
+  auto form = Start();
+  form->show();
+  form->OpenFile(Q(WriteProfile("a.zarn")));
+  QWidget* profile = form->ActiveProfileWindow()->Widget();
+  profile->setFocus();
+  QTest::keyClick(profile, Qt::Key_F4, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_TRUE(form->ProfileWindows().isEmpty());
 }
 
 TEST_F(MainFormTest, MaximisedGeometryLeavesRoomForTheSideWindows) {
