@@ -551,7 +551,6 @@ void TMainForm::SaveTo(TProfileWindow& window, const QString& path) {
 
 void TMainForm::RememberSaved(TProfileWindow& window) {
   settings_.lastFile = window.Profile().Settings().FileName();
-  saveDialogFile_ = QString::fromStdString(settings_.lastFile);
 }
 
 QString TMainForm::ChooseSaveFile(const QString& suggestedPath) {

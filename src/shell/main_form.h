@@ -152,7 +152,6 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   QString programDir_;
   QString helpFile_ = "DORVANE_EN.CHM";
   QString saveDialogDir_;
-  QString saveDialogFile_;
   std::unique_ptr<TConfiguration> configuration_;
   TShellSettings settings_;
   TRecentFiles history_;
