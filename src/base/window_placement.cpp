@@ -2,6 +2,19 @@
 
 namespace dorvane {
 
+TWindowPlacement InfoWindowDefaults(const TWindowPlacement& main) {
+  TWindowPlacement placement;
+  placement.left = main.left + main.width;
+  placement.top = main.top;
+  return placement;
+}
+
+TWindowPlacement ToolsWindowDefaults(const TWindowPlacement& main, int infoWidth, int infoHeight) {
+  return {main.left + main.width, main.top + infoHeight, infoWidth, main.height - infoHeight, TWindowState::Normal, true};
+}
+
+TWindowPlacement DialogWindowDefaults() { return {20, 20, 550, 440, TWindowState::Normal, true}; }
+
 TWindowState WindowStateFromInteger(int value) {
   switch (value) {
     case 1: return TWindowState::Minimized;

@@ -26,6 +26,24 @@ struct TPlacementKeys {
   bool visible = false;
 };
 
+// The sections of the configuration file where the program's windows keep their places, with their keys.
+struct TWindowSection {
+  const char* name;
+  TPlacementKeys keys;
+};
+inline constexpr TWindowSection kMainWindowSection{"Position", {.size = true, .state = true}};
+inline constexpr TWindowSection kSettingsWindowSection{"Settingspos", {.size = true, .state = true}};
+inline constexpr TWindowSection kInfoWindowSection{"InfoPosition", {.size = false, .visible = true}};
+inline constexpr TWindowSection kToolsWindowSection{"ToolsPosition", {.size = true, .visible = true}};
+inline constexpr TWindowSection kMarkerEditorSection{"Topopos", {.size = true}};
+
+// Defaults of the side windows: the info window at the main window's right edge, level with its top; the
+// tools window below it, as wide as it, down to the main window's bottom.
+TWindowPlacement InfoWindowDefaults(const TWindowPlacement& main);
+TWindowPlacement ToolsWindowDefaults(const TWindowPlacement& main, int infoWidth, int infoHeight);
+// The acquisition settings window and the marker editor start at (20, 20), 550 × 440.
+TWindowPlacement DialogWindowDefaults();
+
 TWindowState WindowStateFromInteger(int value);
 
 // Reads "left", "top" and, as the keys say, "width", "height", "WindowState", "Visible".

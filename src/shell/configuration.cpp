@@ -7,7 +7,7 @@
 namespace dorvane {
 namespace {
 
-constexpr const char* kPosition = "Position";
+constexpr const char* kPosition = kMainWindowSection.name;
 constexpr const char* kGeneral = "General";
 constexpr const char* kCom = "COM";
 constexpr const char* kHistory = "History";
@@ -36,6 +36,7 @@ std::string TConfiguration::PathForProgram(const std::string& programPath) {
 
 void TConfiguration::ReadMain(TShellSettings& settings) const {
   const TWindowPlacement defaults{2, 0, screen_.width - 112, screen_.height - 30, TWindowState::Normal, true};
+  // The state is read later, after the language set-up.
   settings.main = ReadWindowPlacement(ini_, kPosition, defaults, {.size = true, .state = false});
   settings.initialDir = ReadInitialDir();
   auto& port = settings.port;
@@ -71,7 +72,7 @@ TWindowState TConfiguration::ReadWindowState() const {
 std::string TConfiguration::ReadInitialDir() const { return ini_.ReadString(kGeneral, "InitialDir", programDir_); }
 
 void TConfiguration::WriteMain(const TShellSettings& settings, const TRecentFiles& history) {
-  WriteWindowPlacement(ini_, kPosition, settings.main, {.size = true, .state = true});
+  WriteWindowPlacement(ini_, kPosition, settings.main, kMainWindowSection.keys);
   const auto& port = settings.port;
   ini_.WriteInteger(kCom, "BoudRate", port.baudRate);
   ini_.WriteInteger(kCom, "ComNumber", port.comNumber);

@@ -196,21 +196,33 @@ TEST_F(ConfigurationTest, RefusedWriteReportsUnableToWrite) {
 
 TEST_F(ConfigurationTest, OtherWindowsFollowThePlacementRules) {
   auto configuration = Open();
-  const TWindowPlacement defaults{20, 20, 550, 440, TWindowState::Normal, true};
-  const TPlacementKeys keys{.size = true, .state = true};
-  EXPECT_EQ(ReadWindowPlacement(configuration.Ini(), "Settingspos", defaults, keys).width, 550);
-  WriteWindowPlacement(configuration.Ini(), "Settingspos", {5, 6, 700, 500, TWindowState::Normal, true}, keys);
-  WriteWindowPlacement(configuration.Ini(), "Settingspos", {0, 0, 1600, 1000, TWindowState::Maximized, true}, keys);
-  const auto read = ReadWindowPlacement(Open().Ini(), "Settingspos", defaults, keys);
+  const auto& settingsWindow = kSettingsWindowSection;
+  EXPECT_EQ(ReadWindowPlacement(configuration.Ini(), settingsWindow.name, DialogWindowDefaults(), settingsWindow.keys).width,
+            550);
+  WriteWindowPlacement(configuration.Ini(), settingsWindow.name, {5, 6, 700, 500, TWindowState::Normal, true},
+                       settingsWindow.keys);
+  WriteWindowPlacement(configuration.Ini(), settingsWindow.name, {0, 0, 1600, 1000, TWindowState::Maximized, true},
+                       settingsWindow.keys);
+  const auto read = ReadWindowPlacement(Open().Ini(), settingsWindow.name, DialogWindowDefaults(), settingsWindow.keys);
   EXPECT_EQ(read.left, 5);
   EXPECT_EQ(read.width, 700);
   EXPECT_EQ(read.state, TWindowState::Maximized);
-  const TPlacementKeys infoKeys{.size = false, .visible = true};
-  WriteWindowPlacement(configuration.Ini(), "InfoPosition", {1500, 0, 0, 0, TWindowState::Normal, false}, infoKeys);
-  const auto info = ReadWindowPlacement(Open().Ini(), "InfoPosition", {1, 1, 0, 0, TWindowState::Normal, true}, infoKeys);
-  EXPECT_EQ(info.left, 1500);
-  EXPECT_FALSE(info.visible);
-  EXPECT_FALSE(Open().Ini().ValueExists("InfoPosition", "width"));
+
+  const TWindowPlacement main{2, 0, 1488, 970, TWindowState::Normal, true};
+  const auto infoDefaults = InfoWindowDefaults(main);
+  EXPECT_EQ(infoDefaults.left, 1490);
+  EXPECT_EQ(infoDefaults.top, 0);
+  EXPECT_TRUE(infoDefaults.visible);
+  const auto toolsDefaults = ToolsWindowDefaults(main, 110, 300);
+  EXPECT_EQ(toolsDefaults.top, 300);
+  EXPECT_EQ(toolsDefaults.width, 110);
+  EXPECT_EQ(toolsDefaults.height, 670);
+  const auto& info = kInfoWindowSection;
+  WriteWindowPlacement(configuration.Ini(), info.name, {1500, 0, 0, 0, TWindowState::Normal, false}, info.keys);
+  const auto readInfo = ReadWindowPlacement(Open().Ini(), info.name, infoDefaults, info.keys);
+  EXPECT_EQ(readInfo.left, 1500);
+  EXPECT_FALSE(readInfo.visible);
+  EXPECT_FALSE(Open().Ini().ValueExists(info.name, "width"));
 }
 
 }  // namespace
