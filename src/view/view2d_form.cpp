@@ -313,10 +313,12 @@ void TView2DForm::OpenPaletteCommand() {
 
 void TView2DForm::RenderProfile() {
   const int maximum = profile_->Settings().LongTrace() > 0 ? profile_->NumSamples() / profile_->Settings().LongTrace() : 0;
+  rendering_ = true;
   const bool rendered = radargram_.Render(*profile_, host_->AcquisitionRunning(), [&](int done, int total) {
     host_->ShowProgress(done < total ? done : 0, maximum);
     if (done < total) host_->ProcessEvents();
   });
+  rendering_ = false;
   if (rendered) RescaleImage();
 }
 
@@ -608,7 +610,8 @@ void TView2DForm::closeEvent(QCloseEvent* event) {
 }
 
 bool TView2DForm::CloseQuery() {
-  if (host_->AcquisitionRunning() || !chainIdle_) return false;
+  // Not while the chain or a rendering of this window is running: both return into this window.
+  if (host_->AcquisitionRunning() || !chainIdle_ || rendering_) return false;
   if (profile_->DataChanged() || profile_->Settings().NeedForSave()) {
     const auto answer = TDialogs::Current().Ask(this, QString("Save the %1 file before closed?").arg(FileNameOnly()),
                                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,

@@ -165,6 +165,7 @@ class TView2DForm : public QWidget {
   bool toolsModified_ = false;
   bool markerRequested_ = false;
   bool chainIdle_ = true;
+  bool rendering_ = false;
   bool dragging_ = false;
   bool timeLabels_ = true;
   bool updatingBars_ = false;

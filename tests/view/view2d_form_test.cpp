@@ -265,6 +265,22 @@ TEST_F(ViewTest, CancelKeepsTheWindowAndNoClosesWithoutTheToolQuestion) {
   EXPECT_EQ(reopened, QStringList{QString::fromStdString((dir / "c.zarn").string())});
 }
 
+TEST_F(ViewTest, ClosingTheMdiChildAsksTheSameQuestions) {
+  QMdiArea area;
+  area.show();
+  auto* form = new TView2DForm(nullptr, &host, &env);
+  QMdiSubWindow* sub = area.addSubWindow(form);
+  sub->show();
+  form->OpenProfile(QString::fromStdString(MakeProfile("m.zarn", 10, 16)));
+  form->Profile().SetDataChanged(true);
+  dialogs.answers = {QMessageBox::Cancel};
+  EXPECT_FALSE(sub->close());
+  EXPECT_EQ(area.subWindowList().size(), 1);
+  dialogs.answers = {QMessageBox::No};
+  EXPECT_TRUE(sub->close());
+  EXPECT_EQ(dialogs.asked.size(), 2);
+}
+
 TEST_F(ViewTest, YesSavesTheProfileThenAsksAboutTheTools) {
   const std::string path = MakeProfile("y.zarn", 10, 16);
   auto form = OpenForm(path);
