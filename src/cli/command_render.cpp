@@ -14,8 +14,6 @@
 namespace dorvane {
 namespace {
 
-// The largest display image written, in pixels (4 bytes each).
-constexpr long long kPixelLimit = 400'000'000;
 // Light compression: a large radargram is written in a fraction of the time, a little larger.
 constexpr int kPngQuality = 80;
 
@@ -87,10 +85,8 @@ int RunRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
   radargram.SetZoomScale(zoomScale);
   radargram.SetProportional(parsed.Has("--proportional"));
   radargram.Render(profile, false);
-  const TDisplaySize size = DisplaySizeOf(radargram.IndexImage().width, radargram.IndexImage().height,
-                                          radargram.HorizontalFactor(), zoomScale);
-  if (static_cast<long long>(size.width) * size.height > kPixelLimit) {
-    err << "zarn render: the image of " << size.width << " x " << size.height << " pixels is too large\n";
+  if (!radargram.ScaleFits(zoomScale)) {
+    err << "zarn render: the image at " << ZoomPercent(zoomScale) << " % is too large\n";
     return 1;
   }
   radargram.Rescale();

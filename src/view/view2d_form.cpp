@@ -436,7 +436,7 @@ void TView2DForm::UpdateAxes() {
 int TView2DForm::ZoomPercent() const { return dorvane::ZoomPercent(ZoomScale()); }
 
 void TView2DForm::SetZoomScale(std::int32_t scale) {
-  if (scale < 1) return;
+  if (!radargram_.ScaleFits(scale)) return;
   radargram_.SetZoomScale(scale);
   ClearBackground();
   RescaleImage();
@@ -494,7 +494,7 @@ void TView2DForm::FitWindow(bool height) {
       if (size.height <= geometry.height() - frameH - kTopMargin) break;
     }
   }
-  if (scale < 1) return;
+  if (!radargram_.ScaleFits(scale)) return;
   frame->setGeometry(geometry);
   radargram_.SetZoomScale(scale);
   ClearBackground();
@@ -536,6 +536,13 @@ void TView2DForm::SetChartCursor() {
     case TPointerTool::Arrow: chart_->unsetCursor(); break;
   }
 }
+
+void TView2DForm::SetDepthGridVisible(bool visible) {
+  chart_->yAxis2->grid()->setVisible(visible);
+  chart_->replot(QCustomPlot::rpQueuedReplot);
+}
+
+bool TView2DForm::DepthGridVisible() const { return chart_->yAxis2->grid()->visible(); }
 
 void TView2DForm::SetTimeLabels(bool time) {
   timeLabels_ = time;

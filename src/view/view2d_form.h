@@ -74,7 +74,8 @@ class TView2DForm : public QWidget {
   std::int32_t ZoomScale() const { return radargram_.ZoomScale(); }
   int ZoomPercent() const;
   void ZoomStep(bool zoomIn);
-  // Sets a scale (the info window's zoom box) and redraws.
+  // Sets a scale (the info window's zoom box) and redraws; a scale below 1, or one whose display image would
+  // not fit in memory, changes nothing.
   void SetZoomScale(std::int32_t scale);
   // Fits the window to the workspace height (true) or width (false) and zooms so the profile fills it.
   void FitWindow(bool height);
@@ -102,6 +103,9 @@ class TView2DForm : public QWidget {
   TPointerTool PointerTool() const { return pointerTool_; }
   // Left-axis labels in nanoseconds (true) or samples.
   void SetTimeLabels(bool time);
+  // The depth grid ("Show Grid").
+  void SetDepthGridVisible(bool visible);
+  bool DepthGridVisible() const;
 
   // Window state.
   bool ToolsModified() const { return toolsModified_; }

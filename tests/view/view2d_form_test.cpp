@@ -193,6 +193,12 @@ TEST_F(ViewTest, KeysAndWheelZoomWithinTheLimits) {
                    Qt::NoScrollPhase, false);
   QApplication::sendEvent(form->Chart(), &away);
   EXPECT_EQ(form->ZoomScale(), 9306);
+  form->SetZoomScale(0);
+  form->SetZoomScale(-5);
+  form->SetZoomScale(1);  // 100 000 %: far too large an image
+  EXPECT_EQ(form->ZoomScale(), 9306);
+  form->SetZoomScale(667);  // typed 150 %
+  EXPECT_EQ(form->Radargram().DisplayImage().width, 150);
   Key(*form, Qt::Key_Escape, Qt::NoModifier);
   EXPECT_TRUE(form->MarkerRequested());
 }
