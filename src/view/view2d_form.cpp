@@ -60,7 +60,7 @@ TView2DForm::TView2DForm(QWidget* parent, TViewHost* host, const TProfileEnviron
   left->setLabel("Time, ns");
   left->setTickLabelRotation(-90);
   left->setSubTicks(true);
-  left->setTicker(QSharedPointer<QCPAxisTicker>(new TSampleTicker([this] {
+  left->setTicker(QSharedPointer<QCPAxisTicker>(new TScaledTicker([this] {
     if (!timeLabels_) return 0.0;
     try {
       return static_cast<double>(profile_->Settings().SampleToTime(1));
@@ -82,7 +82,12 @@ TView2DForm::TView2DForm(QWidget* parent, TViewHost* host, const TProfileEnviron
   QCPAxis* top = chart_->xAxis2;
   top->setVisible(true);
   top->setLabel("Traces");
-  top->setTicker(QSharedPointer<QCPAxisTicker>(new TNumberTicker(3)));
+  // Stretched in proportional mode; the labels still count traces.
+  top->setTicker(QSharedPointer<QCPAxisTicker>(new TScaledTicker([this] {
+    const double factor = radargram_.ProportionalFactor();
+    const bool stretched = Proportional() && profile_->Settings().StepofWheell() > 0 && factor > 0;
+    return stretched ? 1.0 / factor : 0.0;
+  })));
   top->grid()->setPen(QPen(QColor(221, 221, 221)));
   top->grid()->setVisible(false);
   for (QCPAxis* axis : {left, right, top}) {
@@ -412,18 +417,14 @@ void TView2DForm::ScrollBarsChanged() {
   UpdateAxes();
 }
 
-void TView2DForm::SetAxisRange(QCPAxis* axis, double minimum, double maximum) {
-  axis->setRange(QCPRange(minimum, maximum));
-}
-
 void TView2DForm::UpdateAxes() {
   const QSize area = PlotAreaSize();
   const QPoint position = ScrollPosition();
   const TAxisRanges ranges =
       AxisRangesOf(profile_->Settings(), ZoomScale(), position.x(), position.y(), area.width(), area.height());
-  SetAxisRange(chart_->yAxis, ranges.samples.minimum, ranges.samples.maximum);
-  SetAxisRange(chart_->yAxis2, ranges.depth.minimum, ranges.depth.maximum);
-  SetAxisRange(chart_->xAxis2, ranges.traces.minimum, ranges.traces.maximum);
+  chart_->yAxis->setRange(ranges.samples.minimum, ranges.samples.maximum);
+  chart_->yAxis2->setRange(ranges.depth.minimum, ranges.depth.maximum);
+  chart_->xAxis2->setRange(ranges.traces.minimum, ranges.traces.maximum);
   const double nullShift = profile_->Settings().NullShift();
   nullLine_->setData({-300, 1000000}, {nullShift, nullShift});
   AxisTicker(chart_->yAxis)->setTickCount(std::max(2, area.height() / 60));

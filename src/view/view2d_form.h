@@ -12,7 +12,6 @@
 #include "view/render/radargram.h"
 #include "view/render/view_chain.h"
 
-class QCPAxis;
 class QCPCurve;
 class QCPGraph;
 class QCustomPlot;
@@ -145,7 +144,6 @@ class TView2DForm : public QWidget {
   void CopyVisiblePart();
   void ScrollBarsChanged();
   void BeforeReplot();
-  void SetAxisRange(QCPAxis* axis, double minimum, double maximum);
   void SetChartCursor();
   QWidget* Frame();
   QString FileNameOnly() const;

@@ -15,6 +15,7 @@
 #include "profile/profile_container.h"
 #include "profile/profile_fixture.h"
 #include "ui/dialog_facade.h"
+#include "view/radargram_tickers.h"
 #include "view/render/view_chain.h"
 #include "view/view_host.h"
 
@@ -426,6 +427,21 @@ TEST_F(ViewTest, AcquiredTracesAppearAtTheRightWithRequestedMarkers) {
   EXPECT_EQ(form->HorizontalBar()->value(), form->HorizontalBar()->maximum());
   const TDisplayImage& display = form->Radargram().DisplayImage();
   EXPECT_EQ(form->Background().pixel(form->PlotAreaSize().width() - 1, 0), display.At(display.width - 1, 0));
+}
+
+}  // namespace
+}  // namespace dorvane
+
+namespace dorvane {
+namespace {
+
+TEST(AxisLabels, NumbersWithoutTrailingZeros) {
+  EXPECT_EQ(FormatAxisNumber(2.5, 2), "2.5");
+  EXPECT_EQ(FormatAxisNumber(3.0, 2), "3");
+  EXPECT_EQ(FormatAxisNumber(0.125, 3), "0.125");
+  EXPECT_EQ(FormatAxisNumber(0.004, 2), "0");
+  EXPECT_EQ(FormatAxisNumber(-0.001, 2), "0");
+  EXPECT_EQ(FormatAxisNumber(1250, 3), "1250");
 }
 
 }  // namespace
