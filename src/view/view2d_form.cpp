@@ -538,6 +538,11 @@ void TView2DForm::SetChartCursor() {
   }
 }
 
+void TView2DForm::SetShowMarkers(bool on) {
+  showMarkers_ = on;
+  RescaleImage();
+}
+
 void TView2DForm::SetDepthGridVisible(bool visible) {
   chart_->yAxis2->grid()->setVisible(visible);
   chart_->replot(QCustomPlot::rpQueuedReplot);

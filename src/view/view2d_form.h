@@ -107,6 +107,12 @@ class TView2DForm : public QWidget {
   bool DepthGridVisible() const;
 
   // Window state.
+  // Markers along the top axis ("Show topo markers"); drawn by the axis-label code.
+  bool ShowMarkers() const { return showMarkers_; }
+  void SetShowMarkers(bool on);
+  // Wheel pulses left before the next trace of acquisition by wheel; kept here, counted by the main window.
+  int WheelCountdown() const { return wheelCountdown_; }
+  void SetWheelCountdown(int value) { wheelCountdown_ = value; }
   bool ToolsModified() const { return toolsModified_; }
   void SetToolsModified(bool value) { toolsModified_ = value; }
   bool MarkerRequested() const { return markerRequested_; }
@@ -171,6 +177,8 @@ class TView2DForm : public QWidget {
   bool dragging_ = false;
   bool timeLabels_ = true;
   bool updatingBars_ = false;
+  bool showMarkers_ = false;
+  int wheelCountdown_ = 0;
   int dragX_ = 0, dragY_ = 0;
   int currentToolIndex_ = 0;
   TPointerTool pointerTool_ = TPointerTool::Arrow;
