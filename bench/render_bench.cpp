@@ -80,8 +80,9 @@ void BM_AppendColumn(benchmark::State& state) {
   const std::vector<std::int16_t> trace = Trace(1);
   for (auto _ : state) profile->AppendTrace(trace);
 }
+// Enough appends that the occasional growth of the profile's own buffers is spread over many traces.
 BENCHMARK(BM_AppendColumn)->Args({1000, 1000})->Args({100000, 1000})->Args({1000, 500})->Args({100000, 500})
-    ->Unit(benchmark::kMicrosecond);
+    ->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace dorvane

@@ -17,18 +17,18 @@ QString TNumberTicker::getTickLabel(double tick, const QLocale&, QChar, int) {
   return FormatAxisNumber(tick, decimals_);
 }
 
-double TSampleTicker::Scale() const {
-  const double scale = unitsPerSample_ ? unitsPerSample_() : 0.0;
+double TScaledTicker::Scale() const {
+  const double scale = unitsPerValue_ ? unitsPerValue_() : 0.0;
   return scale > 0 ? scale : 1.0;
 }
 
-// The step in the labelled unit, never below one unit.
-double TSampleTicker::getTickStep(const QCPRange& range) {
+// The step in the labelled measure, never below one unit of it.
+double TScaledTicker::getTickStep(const QCPRange& range) {
   const double scale = Scale();
   return std::max(1.0, QCPAxisTicker::getTickStep(QCPRange(range.lower * scale, range.upper * scale)));
 }
 
-QVector<double> TSampleTicker::createTickVector(double tickStep, const QCPRange& range) {
+QVector<double> TScaledTicker::createTickVector(double tickStep, const QCPRange& range) {
   const double scale = Scale();
   QVector<double> ticks;
   const double first = std::floor(range.lower * scale / tickStep);
@@ -37,7 +37,7 @@ QVector<double> TSampleTicker::createTickVector(double tickStep, const QCPRange&
   return ticks;
 }
 
-QString TSampleTicker::getTickLabel(double tick, const QLocale&, QChar, int) {
+QString TScaledTicker::getTickLabel(double tick, const QLocale&, QChar, int) {
   return QString::number(std::llround(tick * Scale()));
 }
 

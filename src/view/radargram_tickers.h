@@ -18,11 +18,12 @@ class TNumberTicker : public QCPAxisTicker {
   int decimals_;
 };
 
-// An axis that counts samples labelled in another unit (nanoseconds): ticks fall on round values of that unit.
-// `unitsPerSample` gives the current scale; 0 or less labels whole sample numbers.
-class TSampleTicker : public QCPAxisTicker {
+// An axis labelled in whole units of another measure (samples in nanoseconds, stretched traces in trace
+// numbers): ticks fall on round values of that measure. `unitsPerValue` gives the current scale; 0 or less
+// labels the axis values themselves.
+class TScaledTicker : public QCPAxisTicker {
  public:
-  explicit TSampleTicker(std::function<double()> unitsPerSample) : unitsPerSample_(std::move(unitsPerSample)) {}
+  explicit TScaledTicker(std::function<double()> unitsPerValue) : unitsPerValue_(std::move(unitsPerValue)) {}
 
  protected:
   double getTickStep(const QCPRange& range) override;
@@ -31,7 +32,7 @@ class TSampleTicker : public QCPAxisTicker {
 
  private:
   double Scale() const;
-  std::function<double()> unitsPerSample_;
+  std::function<double()> unitsPerValue_;
 };
 
 // "###0.###": up to `decimals` places, no trailing zeros.

@@ -60,7 +60,7 @@ TView2DForm::TView2DForm(QWidget* parent, TViewHost* host, const TProfileEnviron
   left->setLabel("Time, ns");
   left->setTickLabelRotation(-90);
   left->setSubTicks(true);
-  left->setTicker(QSharedPointer<QCPAxisTicker>(new TSampleTicker([this] {
+  left->setTicker(QSharedPointer<QCPAxisTicker>(new TScaledTicker([this] {
     if (!timeLabels_) return 0.0;
     try {
       return static_cast<double>(profile_->Settings().SampleToTime(1));
@@ -82,7 +82,12 @@ TView2DForm::TView2DForm(QWidget* parent, TViewHost* host, const TProfileEnviron
   QCPAxis* top = chart_->xAxis2;
   top->setVisible(true);
   top->setLabel("Traces");
-  top->setTicker(QSharedPointer<QCPAxisTicker>(new TNumberTicker(3)));
+  // Stretched in proportional mode; the labels still count traces.
+  top->setTicker(QSharedPointer<QCPAxisTicker>(new TScaledTicker([this] {
+    const double factor = radargram_.ProportionalFactor();
+    const bool stretched = Proportional() && profile_->Settings().StepofWheell() > 0 && factor > 0;
+    return stretched ? 1.0 / factor : 0.0;
+  })));
   top->grid()->setPen(QPen(QColor(221, 221, 221)));
   top->grid()->setVisible(false);
   for (QCPAxis* axis : {left, right, top}) {
@@ -313,10 +318,12 @@ void TView2DForm::OpenPaletteCommand() {
 
 void TView2DForm::RenderProfile() {
   const int maximum = profile_->Settings().LongTrace() > 0 ? profile_->NumSamples() / profile_->Settings().LongTrace() : 0;
+  rendering_ = true;
   const bool rendered = radargram_.Render(*profile_, host_->AcquisitionRunning(), [&](int done, int total) {
     host_->ShowProgress(done < total ? done : 0, maximum);
     if (done < total) host_->ProcessEvents();
   });
+  rendering_ = false;
   if (rendered) RescaleImage();
 }
 
@@ -410,18 +417,14 @@ void TView2DForm::ScrollBarsChanged() {
   UpdateAxes();
 }
 
-void TView2DForm::SetAxisRange(QCPAxis* axis, double minimum, double maximum) {
-  axis->setRange(QCPRange(minimum, maximum));
-}
-
 void TView2DForm::UpdateAxes() {
   const QSize area = PlotAreaSize();
   const QPoint position = ScrollPosition();
   const TAxisRanges ranges =
       AxisRangesOf(profile_->Settings(), ZoomScale(), position.x(), position.y(), area.width(), area.height());
-  SetAxisRange(chart_->yAxis, ranges.samples.minimum, ranges.samples.maximum);
-  SetAxisRange(chart_->yAxis2, ranges.depth.minimum, ranges.depth.maximum);
-  SetAxisRange(chart_->xAxis2, ranges.traces.minimum, ranges.traces.maximum);
+  chart_->yAxis->setRange(ranges.samples.minimum, ranges.samples.maximum);
+  chart_->yAxis2->setRange(ranges.depth.minimum, ranges.depth.maximum);
+  chart_->xAxis2->setRange(ranges.traces.minimum, ranges.traces.maximum);
   const double nullShift = profile_->Settings().NullShift();
   nullLine_->setData({-300, 1000000}, {nullShift, nullShift});
   AxisTicker(chart_->yAxis)->setTickCount(std::max(2, area.height() / 60));
@@ -434,7 +437,7 @@ void TView2DForm::UpdateAxes() {
 int TView2DForm::ZoomPercent() const { return dorvane::ZoomPercent(ZoomScale()); }
 
 void TView2DForm::SetZoomScale(std::int32_t scale) {
-  if (scale < 1) return;
+  if (!radargram_.ScaleFits(scale)) return;
   radargram_.SetZoomScale(scale);
   ClearBackground();
   RescaleImage();
@@ -492,7 +495,7 @@ void TView2DForm::FitWindow(bool height) {
       if (size.height <= geometry.height() - frameH - kTopMargin) break;
     }
   }
-  if (scale < 1) return;
+  if (!radargram_.ScaleFits(scale)) return;
   frame->setGeometry(geometry);
   radargram_.SetZoomScale(scale);
   ClearBackground();
@@ -534,6 +537,18 @@ void TView2DForm::SetChartCursor() {
     case TPointerTool::Arrow: chart_->unsetCursor(); break;
   }
 }
+
+void TView2DForm::SetShowMarkers(bool on) {
+  showMarkers_ = on;
+  RescaleImage();
+}
+
+void TView2DForm::SetDepthGridVisible(bool visible) {
+  chart_->yAxis2->grid()->setVisible(visible);
+  chart_->replot(QCustomPlot::rpQueuedReplot);
+}
+
+bool TView2DForm::DepthGridVisible() const { return chart_->yAxis2->grid()->visible(); }
 
 void TView2DForm::SetTimeLabels(bool time) {
   timeLabels_ = time;
@@ -608,7 +623,8 @@ void TView2DForm::closeEvent(QCloseEvent* event) {
 }
 
 bool TView2DForm::CloseQuery() {
-  if (host_->AcquisitionRunning() || !chainIdle_) return false;
+  // Not while the chain or a rendering of this window is running: both return into this window.
+  if (host_->AcquisitionRunning() || !chainIdle_ || rendering_) return false;
   if (profile_->DataChanged() || profile_->Settings().NeedForSave()) {
     const auto answer = TDialogs::Current().Ask(this, QString("Save the %1 file before closed?").arg(FileNameOnly()),
                                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,

@@ -12,7 +12,6 @@
 #include "view/render/radargram.h"
 #include "view/render/view_chain.h"
 
-class QCPAxis;
 class QCPCurve;
 class QCPGraph;
 class QCustomPlot;
@@ -74,7 +73,8 @@ class TView2DForm : public QWidget {
   std::int32_t ZoomScale() const { return radargram_.ZoomScale(); }
   int ZoomPercent() const;
   void ZoomStep(bool zoomIn);
-  // Sets a scale (the info window's zoom box) and redraws.
+  // Sets a scale (the info window's zoom box) and redraws; a scale below 1, or one whose display image would
+  // not fit in memory, changes nothing.
   void SetZoomScale(std::int32_t scale);
   // Fits the window to the workspace height (true) or width (false) and zooms so the profile fills it.
   void FitWindow(bool height);
@@ -102,8 +102,17 @@ class TView2DForm : public QWidget {
   TPointerTool PointerTool() const { return pointerTool_; }
   // Left-axis labels in nanoseconds (true) or samples.
   void SetTimeLabels(bool time);
+  // The depth grid ("Show Grid").
+  void SetDepthGridVisible(bool visible);
+  bool DepthGridVisible() const;
 
   // Window state.
+  // Markers along the top axis ("Show topo markers"); drawn by the axis-label code.
+  bool ShowMarkers() const { return showMarkers_; }
+  void SetShowMarkers(bool on);
+  // Wheel pulses left before the next trace of acquisition by wheel; kept here, counted by the main window.
+  int WheelCountdown() const { return wheelCountdown_; }
+  void SetWheelCountdown(int value) { wheelCountdown_ = value; }
   bool ToolsModified() const { return toolsModified_; }
   void SetToolsModified(bool value) { toolsModified_ = value; }
   bool MarkerRequested() const { return markerRequested_; }
@@ -141,7 +150,6 @@ class TView2DForm : public QWidget {
   void CopyVisiblePart();
   void ScrollBarsChanged();
   void BeforeReplot();
-  void SetAxisRange(QCPAxis* axis, double minimum, double maximum);
   void SetChartCursor();
   QWidget* Frame();
   QString FileNameOnly() const;
@@ -165,9 +173,12 @@ class TView2DForm : public QWidget {
   bool toolsModified_ = false;
   bool markerRequested_ = false;
   bool chainIdle_ = true;
+  bool rendering_ = false;
   bool dragging_ = false;
   bool timeLabels_ = true;
   bool updatingBars_ = false;
+  bool showMarkers_ = false;
+  int wheelCountdown_ = 0;
   int dragX_ = 0, dragY_ = 0;
   int currentToolIndex_ = 0;
   TPointerTool pointerTool_ = TPointerTool::Arrow;

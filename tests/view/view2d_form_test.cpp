@@ -15,6 +15,7 @@
 #include "profile/profile_container.h"
 #include "profile/profile_fixture.h"
 #include "ui/dialog_facade.h"
+#include "view/radargram_tickers.h"
 #include "view/render/view_chain.h"
 #include "view/view_host.h"
 
@@ -193,6 +194,12 @@ TEST_F(ViewTest, KeysAndWheelZoomWithinTheLimits) {
                    Qt::NoScrollPhase, false);
   QApplication::sendEvent(form->Chart(), &away);
   EXPECT_EQ(form->ZoomScale(), 9306);
+  form->SetZoomScale(0);
+  form->SetZoomScale(-5);
+  form->SetZoomScale(1);  // 100 000 %: far too large an image
+  EXPECT_EQ(form->ZoomScale(), 9306);
+  form->SetZoomScale(667);  // typed 150 %
+  EXPECT_EQ(form->Radargram().DisplayImage().width, 150);
   Key(*form, Qt::Key_Escape, Qt::NoModifier);
   EXPECT_TRUE(form->MarkerRequested());
 }
@@ -263,6 +270,22 @@ TEST_F(ViewTest, CancelKeepsTheWindowAndNoClosesWithoutTheToolQuestion) {
   EXPECT_TRUE(form->close());
   EXPECT_EQ(dialogs.asked.size(), 2);
   EXPECT_EQ(reopened, QStringList{QString::fromStdString((dir / "c.zarn").string())});
+}
+
+TEST_F(ViewTest, ClosingTheMdiChildAsksTheSameQuestions) {
+  QMdiArea area;
+  area.show();
+  auto* form = new TView2DForm(nullptr, &host, &env);
+  QMdiSubWindow* sub = area.addSubWindow(form);
+  sub->show();
+  form->OpenProfile(QString::fromStdString(MakeProfile("m.zarn", 10, 16)));
+  form->Profile().SetDataChanged(true);
+  dialogs.answers = {QMessageBox::Cancel};
+  EXPECT_FALSE(sub->close());
+  EXPECT_EQ(area.subWindowList().size(), 1);
+  dialogs.answers = {QMessageBox::No};
+  EXPECT_TRUE(sub->close());
+  EXPECT_EQ(dialogs.asked.size(), 2);
 }
 
 TEST_F(ViewTest, YesSavesTheProfileThenAsksAboutTheTools) {
@@ -404,6 +427,21 @@ TEST_F(ViewTest, AcquiredTracesAppearAtTheRightWithRequestedMarkers) {
   EXPECT_EQ(form->HorizontalBar()->value(), form->HorizontalBar()->maximum());
   const TDisplayImage& display = form->Radargram().DisplayImage();
   EXPECT_EQ(form->Background().pixel(form->PlotAreaSize().width() - 1, 0), display.At(display.width - 1, 0));
+}
+
+}  // namespace
+}  // namespace dorvane
+
+namespace dorvane {
+namespace {
+
+TEST(AxisLabels, NumbersWithoutTrailingZeros) {
+  EXPECT_EQ(FormatAxisNumber(2.5, 2), "2.5");
+  EXPECT_EQ(FormatAxisNumber(3.0, 2), "3");
+  EXPECT_EQ(FormatAxisNumber(0.125, 3), "0.125");
+  EXPECT_EQ(FormatAxisNumber(0.004, 2), "0");
+  EXPECT_EQ(FormatAxisNumber(-0.001, 2), "0");
+  EXPECT_EQ(FormatAxisNumber(1250, 3), "1250");
 }
 
 }  // namespace

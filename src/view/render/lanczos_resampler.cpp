@@ -130,18 +130,43 @@ class TColumnResampler {
         CopyColumn(columns_.index[begin], out);
         continue;
       }
-      const TColor4** in = tapColumns_.data();
-      const float* weight = columns_.weight.data() + begin;
-      for (int k = 0; k < count; ++k) in[k] = Column(columns_.index[begin + k]);
-      for (int y = 0; y < height_; ++y) {
-        TColor4 sum = weight[0] * in[0][y];
-        for (int k = 1; k < count; ++k) sum += weight[k] * in[k][y];
-        out[y] = Pixel(sum);
-      }
+      for (int k = 0; k < count; ++k) tapColumns_[k] = Column(columns_.index[begin + k]);
+      Combine(tapColumns_.data(), columns_.weight.data() + begin, count, out);
     }
   }
 
  private:
+  // One display column: the weighted sum of `count` resampled source columns. The common kernel lengths get
+  // their own loop with weights and columns held in registers.
+  void Combine(const TColor4* const* in, const float* weight, int count, std::uint32_t* out) const {
+    switch (count) {
+      case 5: CombineFixed<5>(in, weight, out); return;
+      case 6: CombineFixed<6>(in, weight, out); return;
+      case 7: CombineFixed<7>(in, weight, out); return;
+      default: break;
+    }
+    for (int y = 0; y < height_; ++y) {
+      TColor4 sum = weight[0] * in[0][y];
+      for (int k = 1; k < count; ++k) sum += weight[k] * in[k][y];
+      out[y] = Pixel(sum);
+    }
+  }
+
+  template <int N>
+  void CombineFixed(const TColor4* const* in, const float* weight, std::uint32_t* out) const {
+    const TColor4* columns[N];
+    TColor4 weights[N];
+    for (int k = 0; k < N; ++k) {
+      columns[k] = in[k];
+      weights[k] = TColor4{weight[k], weight[k], weight[k], weight[k]};
+    }
+    for (int y = 0; y < height_; ++y) {
+      TColor4 sum = weights[0] * columns[0][y];
+      for (int k = 1; k < N; ++k) sum += weights[k] * columns[k][y];
+      out[y] = Pixel(sum);
+    }
+  }
+
   void CopyColumn(int x, std::uint32_t* out) const {
     const std::uint8_t* in = source_.pixels.data() + static_cast<std::size_t>(x) * source_.height;
     for (int y = 0; y < height_; ++y) out[y] = colors_[in[y]];

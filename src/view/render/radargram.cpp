@@ -29,6 +29,12 @@ TRadargram::TRadargram(std::uint32_t fillColor) : fillColor_(fillColor) {
 
 void TRadargram::SetZoomScale(std::int32_t scale) { zoomScale_ = std::max(scale, 1); }
 
+bool TRadargram::ScaleFits(std::int32_t scale) const {
+  if (scale < 1) return false;
+  const TDisplaySize size = DisplaySizeOf(index_.width, index_.height, HorizontalFactor(), scale);
+  return static_cast<long long>(size.width) * size.height <= kDisplayPixelLimit;
+}
+
 bool TRadargram::Render(const T2Dview& profile, bool acquisitionRunning, const TRenderProgress& progress) {
   const std::int32_t longTrace = profile.Settings().LongTrace();
   if (profile.RawSize() < 1 || longTrace < 1) return false;

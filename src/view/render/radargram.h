@@ -13,6 +13,8 @@ namespace dorvane {
 
 class T2Dview;
 
+constexpr long long kDisplayPixelLimit = 400'000'000;  // 1.6 GB of display image
+
 class TRadargram {
  public:
   // `fillColor` (opaque ARGB) fills the display image of a view that has drawn nothing yet.
@@ -25,6 +27,9 @@ class TRadargram {
 
   std::int32_t ZoomScale() const { return zoomScale_; }
   void SetZoomScale(std::int32_t scale);
+  // Whether the display image at `scale` stays within the memory a view may take (a zoom typed far beyond
+  // the zoom steps could ask for gigabytes).
+  bool ScaleFits(std::int32_t scale) const;
   bool Proportional() const { return proportional_; }
   void SetProportional(bool on) { proportional_ = on; }
   double ProportionalFactor() const { return factor_; }
