@@ -1,6 +1,5 @@
-// The profile window as the main window uses it: TView2DForm with the main window as its host, its
-// closing reported to the recent-file list, and the display switches whose drawing comes with the axis
-// labels and markers kept here until then.
+// The profile window as the main window uses it: TView2DForm with the main window as its host and its
+// closing reported to the recent-file list.
 #pragma once
 #include "shell/profile_window.h"
 
@@ -21,20 +20,14 @@ class TMainProfileWindow final : public TView2DForm, public TProfileWindow {
   void FitWindow(bool toHeight) override { TView2DForm::FitWindow(toHeight); }
   bool Proportional() const override { return TView2DForm::Proportional(); }
   void SetProportional(bool on) override { TView2DForm::SetProportional(on); }
-  bool DepthGridVisible() const override { return depthGridVisible_; }
-  void SetDepthGridVisible(bool on) override { depthGridVisible_ = on; }
-  bool MarkersVisible() const override { return markersVisible_; }
-  void SetMarkersVisible(bool on) override { markersVisible_ = on; }
+  bool DepthGridVisible() const override { return TView2DForm::DepthGridVisible(); }
+  void SetDepthGridVisible(bool on) override { TView2DForm::SetDepthGridVisible(on); }
+  bool MarkersVisible() const override { return ShowMarkers(); }
+  void SetMarkersVisible(bool on) override { SetShowMarkers(on); }
   void SetPointerTool(TPointerTool tool) override { TView2DForm::SetPointerTool(tool); }
-  void EnableMarkerMenu(bool on) override { markerMenuEnabled_ = on; }
-  void SetWheelCountdown(int pulses) override { wheelCountdown_ = pulses; }
-  int WheelCountdown() const { return wheelCountdown_; }
-
- private:
-  bool depthGridVisible_ = false;
-  bool markersVisible_ = true;
-  bool markerMenuEnabled_ = true;
-  int wheelCountdown_ = 1;
+  // The marker menu of the chart comes with the marker editing; until then there is nothing to enable.
+  void EnableMarkerMenu(bool) override {}
+  void SetWheelCountdown(int pulses) override { TView2DForm::SetWheelCountdown(pulses); }
 };
 
 }  // namespace dorvane
