@@ -40,10 +40,8 @@ int main(int argc, char** argv) {
 
   TInstanceGuard guard(options.instanceName.isEmpty() ? TInstanceGuard::ServerNameFor(programPath)
                                                       : options.instanceName);
-  if (!guard.BecomeFirst()) {
-    guard.PassToFirst(options.files);
-    return 0;
-  }
+  // A first copy that does not answer does not keep the program from starting.
+  if (!guard.BecomeFirst() && guard.PassToFirst(options.files)) return 0;
 
   LoadPictures();
   TSplashForm splash(nullptr, ProgramVersion());
