@@ -1,0 +1,15 @@
+#include "plugins/abs/abs_form.h"
+
+namespace dorvane {
+
+TAbsForm::TAbsForm(TCommonTool& tool, QWidget* parent) : TToolDialog(tool, parent) {
+  setMinimumSize(206, 93);
+  TAbsForm::RetranslateUi();
+}
+
+void TAbsForm::RetranslateUi() {
+  TToolDialog::RetranslateUi();
+  setWindowTitle(tr("Enter Tool Caption"));
+}
+
+}  // namespace dorvane

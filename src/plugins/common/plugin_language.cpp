@@ -1,0 +1,80 @@
+#include "plugins/common/plugin_language.h"
+
+#include <dlfcn.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTranslator>
+#include <memory>
+
+namespace dorvane {
+namespace {
+
+struct TLanguageModule {
+  QByteArray data;  // the translator reads from it for as long as it is installed
+  std::unique_ptr<QTranslator> translator;
+};
+
+// One module per library: this code is linked into each plug-in separately.
+std::unique_ptr<TLanguageModule>& CurrentModule() {
+  static std::unique_ptr<TLanguageModule> module;
+  return module;
+}
+
+void ReleaseModule() {
+  auto& module = CurrentModule();
+  if (module && QCoreApplication::instance() != nullptr) QCoreApplication::removeTranslator(module->translator.get());
+  module.reset();
+}
+
+std::unique_ptr<TLanguageModule> LoadModule(const std::string& path) {
+  if (path.empty()) return nullptr;
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) return nullptr;
+  auto module = std::make_unique<TLanguageModule>();
+  module->data = file.readAll();
+  module->translator = std::make_unique<QTranslator>();
+  if (!module->translator->load(reinterpret_cast<const uchar*>(module->data.constData()),
+                                static_cast<int>(module->data.size())))
+    return nullptr;
+  return module;
+}
+
+}  // namespace
+
+std::string OwnLibraryPath() {
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<void*>(&OwnLibraryPath), &info) == 0 || info.dli_fname == nullptr) return {};
+  return info.dli_fname;
+}
+
+std::string LanguageAbbreviation(std::int32_t language) {
+  switch (language) {
+    case 1033: return "ENU";
+    case 1049: return "RUS";
+    default: return {};
+  }
+}
+
+std::pair<std::string, std::string> LanguageModulePaths(const std::string& libraryPath,
+                                                         const std::string& abbreviation) {
+  const std::size_t slash = libraryPath.find_last_of('/');
+  const std::size_t dot = libraryPath.find_last_of('.');
+  if (abbreviation.empty() || dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+  const std::string stem = libraryPath.substr(0, dot + 1);
+  return {stem + abbreviation, stem + abbreviation.substr(0, 2)};
+}
+
+bool SwitchPluginLanguage(std::int32_t language) {
+  const auto [full, shortened] = LanguageModulePaths(OwnLibraryPath(), LanguageAbbreviation(language));
+  std::unique_ptr<TLanguageModule> module = LoadModule(full);
+  if (!module) module = LoadModule(shortened);
+  ReleaseModule();
+  if (!module) return false;
+  QCoreApplication::installTranslator(module->translator.get());
+  CurrentModule() = std::move(module);
+  return true;
+}
+
+}  // namespace dorvane

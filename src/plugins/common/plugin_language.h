@@ -1,0 +1,19 @@
+// Language modules of a plug-in: Qt translation files beside the library, named like it with the language
+// abbreviation in place of its extension (Abs.RUS, then Abs.RU).
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace dorvane {
+
+// Full path of the shared library (or program) this code is linked into.
+std::string OwnLibraryPath();
+// "ENU" for 1033, "RUS" for 1049, empty otherwise.
+std::string LanguageAbbreviation(std::int32_t language);
+// The candidate module paths for a library and an abbreviation, in the order they are tried.
+std::pair<std::string, std::string> LanguageModulePaths(const std::string& libraryPath, const std::string& abbreviation);
+// Installs the language module for `language` as the plug-in's translator, releasing the one loaded before.
+// Returns false and removes the previous module when none is found, so the built-in texts show.
+bool SwitchPluginLanguage(std::int32_t language);
+
+}  // namespace dorvane
