@@ -1,0 +1,122 @@
+// TToolChain: the ordered tools of one profile window. Runs them over the working samples with the restart
+// rules, turns run requests that arrive during a run into one more run, tracks unsaved changes, reads and
+// writes tool-list files (.tls beside a profile, .stcl stencils in the plugins folder) and carries out the
+// edits of the tools window. Qt-free: the window side is reached through the callbacks below.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/plugin_library.h"
+
+namespace dorvane {
+
+class T2Dview;
+class TByteStream;
+class TListOfTools;
+
+enum TEntryIcon : int { kIconExecuting = 0, kIconStopped = 1, kIconRunning = 2, kIconMissing = 3 };
+
+struct TChainEntry {
+  std::string text;  // the tool's caption (UTF-8), or the stored name of a missing tool
+  TToolPtr tool;     // none: a tool no registered library provides
+  int icon = kIconMissing;
+  bool primed = false;  // ran from fresh input on the current samples, so it can restart from its copy
+};
+
+// Shared by every window of the program: one chain runs at a time.
+struct TChainRunState {
+  bool busy = false;
+  bool pending = false;
+  static TChainRunState& Shared();
+};
+
+constexpr char kToolListExtension[] = ".tls";
+constexpr char kStencilExtension[] = ".stcl";
+
+class TToolChain {
+ public:
+  TToolChain(T2Dview& profile, plugin::IHostProfile& host, const TListOfTools& registry,
+             TChainRunState& state = TChainRunState::Shared());
+  TToolChain(const TToolChain&) = delete;
+  TToolChain& operator=(const TToolChain&) = delete;
+  ~TToolChain();
+
+  // Window side, all optional.
+  std::function<void()> processEvents;
+  std::function<bool()> continuousAcquisition;  // Run or Run by Wheel engaged: tools are not applied
+  std::function<void(int)> entryChanged;        // text or icon of one entry
+  std::function<void()> entriesChanged;         // entries added, removed or moved
+  std::function<void()> runFinished;            // refresh the trace plot, redraw the radargram
+  std::function<void(bool)> dragsAllowed;
+  std::function<void()> stencilSelectionCleared;
+
+  int Count() const { return static_cast<int>(entries_.size()); }
+  const TChainEntry& Entry(int index) const { return entries_.at(static_cast<std::size_t>(index)); }
+  plugin::IPlugin* Tool(int index) const { return Entry(index).tool.get(); }
+  int CurrentIndex() const { return currentIndex_; }
+  void SetCurrentIndex(int index) { currentIndex_ = index; }
+  bool ToolsModified() const { return toolsModified_; }
+  void SetToolsModified(bool value) { toolsModified_ = value; }
+  bool ChainIdle() const { return idle_; }
+  T2Dview& Profile() const { return profile_; }
+  plugin::IHostProfile& Host() const { return host_; }
+  const TListOfTools& Registry() const { return registry_; }
+
+  // Runs from entry k: k < 1 refills the working samples from the raw ones and runs every tool afresh;
+  // otherwise entry k restarts from its input copy and the following tools run afresh.
+  void RunChain(int k);
+  // WM_TOOLCHANGED: re-run from the current index, or once more after the run in progress.
+  void ToolChanged(bool sentMessageWaiting = false);
+  void UpdateEntry(int index);
+
+  int Append(TToolPtr tool, const std::string& missingName = {});
+  void RemoveEntry(int index);
+  // Moves entry `from` in front of entry `target` (target == Count() puts it last); returns its new index.
+  int MoveEntry(int from, int target);
+  void Clear();
+
+  // Tools window actions. AddTool returns true when the tool's dialog accepted it.
+  bool AddTool(const std::string& name);
+  void Remove(int index);
+  void ExecuteAll() { RunChain(0); }
+  // Properties of the current entry: its dialog result, or 0 when the entry has no tool.
+  int ShowProperties();
+  void ToggleExecuting();
+  void Reorder(int from, int target);
+  // Replaces the chain by the stencil `name` of `stencilFolder`; an empty name only clears it.
+  void ApplyStencil(const std::string& stencilFolder, const std::string& name);
+  void ClearSet() { ApplyStencil({}, {}); }
+
+  void SaveToolList(const std::string& path);
+  // Nothing happens when the file does not exist. Stream errors of a truncated file reach the caller;
+  // entries read before stay.
+  void LoadToolList(const std::string& path);
+  void WriteToolList(TByteStream& stream) const;
+  void ReadToolList(TByteStream& stream);
+
+ private:
+  void Touch();
+  int RestartEntry(int k) const;
+  void ExecuteEntry(int index, bool restart);
+  void ProcessEvents() const;
+  void Changed() const;
+
+  T2Dview& profile_;
+  plugin::IHostProfile& host_;
+  const TListOfTools& registry_;
+  TChainRunState& state_;
+  std::vector<TChainEntry> entries_;
+  int currentIndex_ = 0;
+  bool toolsModified_ = false;
+  bool idle_ = true;
+  std::int64_t primedSamples_ = -1;
+};
+
+// Names (with extension) of the stencils in a folder, sorted.
+std::vector<std::string> ListStencils(const std::string& folder);
+// The profile path with its extension replaced by ".tls".
+std::string ToolListPath(const std::string& profilePath);
+
+}  // namespace dorvane

@@ -1,0 +1,336 @@
+#include "tools/tools_form.h"
+
+#include <QComboBox>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "profile/profile_container.h"
+#include "tools/list_of_plugins_form.h"
+#include "tools/list_of_tools.h"
+#include "tools/tool_chain.h"
+#include "ui/dialog_facade.h"
+
+namespace dorvane {
+
+// The tree of entries: reordering by drag and drop, handed to the form as one move.
+class TToolTree final : public QTreeWidget {
+ public:
+  explicit TToolTree(TToolsForm& form) : QTreeWidget(&form), form_(form) {}
+  std::function<bool()> idle;
+
+ protected:
+  void dropEvent(QDropEvent* event) override {
+    event->ignore();
+    QTreeWidgetItem* dragged = currentItem();
+    if (dragged == nullptr) return;
+    const QPoint point = event->position().toPoint();
+    QTreeWidgetItem* target = itemAt(point);
+    int targetIndex = target != nullptr ? indexOfTopLevelItem(target) : -1;
+    if (target == nullptr && topLevelItemCount() > 0 &&
+        point.y() > visualItemRect(topLevelItem(topLevelItemCount() - 1)).bottom())
+      targetIndex = topLevelItemCount();
+    if (targetIndex < 0) return;
+    event->setDropAction(Qt::IgnoreAction);
+    event->accept();
+    form_.Reorder(indexOfTopLevelItem(dragged), targetIndex);
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    if (idle && idle()) form_.PropertiesClicked();
+    event->accept();
+  }
+
+ private:
+  TToolsForm& form_;
+};
+
+QIcon ChainEntryIcon(int icon) {
+  static const QColor colours[] = {QColor(40, 160, 60), QColor(150, 150, 150), QColor(230, 150, 20),
+                                   QColor(200, 40, 40)};
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(colours[std::clamp(icon, 0, 3)]);
+  painter.setPen(Qt::NoPen);
+  painter.drawEllipse(QRectF(2, 2, 12, 12));
+  painter.setPen(QPen(Qt::white, 2));
+  switch (icon) {
+    case kIconExecuting: painter.drawPolyline(QPolygonF({{5, 8}, {7, 11}, {11, 5}})); break;
+    case kIconStopped: painter.drawLine(QPointF(5, 8), QPointF(11, 8)); break;
+    case kIconRunning: painter.setBrush(Qt::white); painter.drawPolygon(QPolygonF({{6, 5}, {11, 8}, {6, 11}})); break;
+    default: painter.drawLine(QPointF(5, 5), QPointF(11, 11)); painter.drawLine(QPointF(11, 5), QPointF(5, 11)); break;
+  }
+  return QIcon(pixmap);
+}
+
+TToolsForm::TToolsForm(const TListOfTools& registry, std::string stencilFolder, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), registry_(registry), stencilFolder_(std::move(stencilFolder)) {
+  setWindowTitle(tr("Tools"));
+  tree_ = new TToolTree(*this);
+  tree_->setHeaderHidden(true);
+  tree_->setRootIsDecorated(false);
+  tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tree_->setSelectionMode(QAbstractItemView::SingleSelection);
+  tree_->setDragDropMode(QAbstractItemView::InternalMove);
+  tree_->setContextMenuPolicy(Qt::CustomContextMenu);
+  tree_->idle = [this] { return chain_ != nullptr && chain_->ChainIdle(); };
+
+  addButton_ = new QPushButton(ChainEntryIcon(kIconExecuting), tr("Add       "), this);
+  removeButton_ = new QPushButton(tr("Remove"), this);
+  propertiesButton_ = new QPushButton(tr("Properties"), this);
+  executeAllButton_ = new QPushButton(tr("Execute all"), this);
+  clearSetButton_ = new QPushButton(tr("Clear Set"), this);
+  saveSetButton_ = new QPushButton(tr("Save Set"), this);
+  stencilBox_ = new QComboBox(this);
+  stencilBox_->setMinimumWidth(160);
+  statusBar_ = new QStatusBar(this);
+
+  auto* toolsGroup = new QGroupBox(tr("Tools"), this);
+  auto* toolsLayout = new QGridLayout(toolsGroup);
+  toolsLayout->addWidget(addButton_, 0, 0);
+  toolsLayout->addWidget(removeButton_, 0, 1);
+  toolsLayout->addWidget(propertiesButton_, 1, 0);
+  toolsLayout->addWidget(executeAllButton_, 1, 1);
+  auto* setsGroup = new QGroupBox(tr("Sets of Tools"), this);
+  auto* setsLayout = new QGridLayout(setsGroup);
+  setsLayout->addWidget(clearSetButton_, 0, 0);
+  setsLayout->addWidget(saveSetButton_, 0, 1);
+  setsLayout->addWidget(stencilBox_, 1, 0, 1, 2);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 0);
+  layout->addWidget(tree_, 1);
+  layout->addWidget(toolsGroup);
+  layout->addWidget(setsGroup);
+  layout->addWidget(statusBar_);
+  setMinimumSize(stencilBox_->minimumWidth() + 24,
+                 toolsGroup->sizeHint().height() + setsGroup->sizeHint().height() + 140);
+
+  popup_ = new QMenu(this);
+  QAction* property = popup_->addAction(tr("Property"), this, [this] { PropertiesClicked(); });
+  popup_->setDefaultAction(property);
+  popup_->addAction(tr("Remove"), this, [this] { RemoveClicked(); });
+  popup_->addAction(tr("Save this Set to Stemcil List"), this, [this] { SaveSetClicked(); });
+  executingAction_ = popup_->addAction(tr("Executing"), this, [this] { ExecutingClicked(); });
+  executingAction_->setCheckable(true);
+
+  connect(addButton_, &QPushButton::clicked, this, [this] { AddClicked(); });
+  connect(removeButton_, &QPushButton::clicked, this, [this] { RemoveClicked(); });
+  connect(propertiesButton_, &QPushButton::clicked, this, [this] { PropertiesClicked(); });
+  connect(executeAllButton_, &QPushButton::clicked, this, [this] { ExecuteAllClicked(); });
+  connect(clearSetButton_, &QPushButton::clicked, this, [this] { ClearSetClicked(); });
+  connect(saveSetButton_, &QPushButton::clicked, this, [this] { SaveSetClicked(); });
+  connect(stencilBox_, &QComboBox::activated, this, [this](int index) { StencilChosen(index); });
+  connect(tree_, &QTreeWidget::itemSelectionChanged, this, [this] { SelectionChanged(); });
+  connect(tree_, &QTreeWidget::customContextMenuRequested, this,
+          [this](const QPoint& pos) { ContextMenuAt(pos, tree_->viewport()->mapToGlobal(pos)); });
+  const auto shortcut = [this](int key, void (TToolsForm::*action)()) {
+    connect(new QShortcut(QKeySequence(key), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut),
+            &QShortcut::activated, this, action);
+  };
+  shortcut(Qt::Key_Insert, &TToolsForm::AddClicked);
+  shortcut(Qt::Key_Delete, &TToolsForm::RemoveClicked);
+  shortcut(Qt::Key_F1, &TToolsForm::PropertiesClicked);
+
+  chooseTool = [this]() -> QString {
+    TListOfPluginsForm form(registry_, language ? language() : 1033, this);
+    return form.exec() == QDialog::Accepted ? form.SelectedName() : QString();
+  };
+  RefreshStencils();
+  UpdateEnabled();
+}
+
+TToolsForm::~TToolsForm() { DetachChain(); }
+
+QTreeWidget* TToolsForm::Tree() const { return tree_; }
+
+void TToolsForm::DetachChain() {
+  if (chain_ == nullptr) return;
+  chain_->entryChanged = nullptr;
+  chain_->entriesChanged = nullptr;
+  chain_->dragsAllowed = nullptr;
+  chain_->stencilSelectionCleared = nullptr;
+  chain_ = nullptr;
+}
+
+void TToolsForm::SetChain(TToolChain* chain) {
+  DetachChain();
+  chain_ = chain;
+  if (chain_ != nullptr) {
+    chain_->entryChanged = [this](int index) { UpdateItem(index); };
+    chain_->entriesChanged = [this] { RefreshTree(); };
+    chain_->dragsAllowed = [this](bool allowed) { tree_->setDragEnabled(allowed); };
+    chain_->stencilSelectionCleared = [this] { stencilBox_->setCurrentIndex(0); };
+  }
+  RefreshTree();
+  UpdateEnabled();
+}
+
+void TToolsForm::UpdateEnabled() {
+  const bool enabled = chain_ != nullptr;
+  for (QWidget* widget : std::initializer_list<QWidget*>{tree_, addButton_, removeButton_, propertiesButton_,
+                                                         executeAllButton_, clearSetButton_, saveSetButton_,
+                                                         stencilBox_})
+    widget->setEnabled(enabled);
+}
+
+void TToolsForm::RefreshTree() {
+  refreshing_ = true;
+  tree_->clear();
+  if (chain_ != nullptr) {
+    for (int i = 0; i < chain_->Count(); ++i) {
+      auto* item = new QTreeWidgetItem(tree_);
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
+      UpdateItem(i);
+    }
+    SelectCurrent();
+    statusBar_->showMessage(tr("%n tool(s)", nullptr, chain_->Count()));
+  } else {
+    statusBar_->clearMessage();
+  }
+  refreshing_ = false;
+}
+
+void TToolsForm::UpdateItem(int index) {
+  QTreeWidgetItem* item = tree_->topLevelItem(index);
+  if (item == nullptr || chain_ == nullptr || index >= chain_->Count()) return;
+  const TChainEntry& entry = chain_->Entry(index);
+  item->setText(0, QString::fromStdString(entry.text));
+  item->setIcon(0, ChainEntryIcon(entry.icon));
+  if (entry.icon == kIconRunning) tree_->viewport()->repaint();
+}
+
+void TToolsForm::SelectCurrent() {
+  QTreeWidgetItem* item = chain_ != nullptr ? tree_->topLevelItem(chain_->CurrentIndex()) : nullptr;
+  if (item != nullptr) tree_->setCurrentItem(item);
+}
+
+void TToolsForm::SelectionChanged() {
+  if (refreshing_ || chain_ == nullptr) return;
+  const QList<QTreeWidgetItem*> selected = tree_->selectedItems();
+  if (!selected.isEmpty()) chain_->SetCurrentIndex(tree_->indexOfTopLevelItem(selected.front()));
+}
+
+void TToolsForm::Guarded(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const std::exception& error) {
+    TDialogs::Current().Tell(this, QString::fromStdString(error.what()), TTellKind::Error);
+  }
+  RefreshTree();
+}
+
+void TToolsForm::AddClicked() {
+  if (chain_ == nullptr) return;
+  const QString name = chooseTool ? chooseTool() : QString();
+  if (name.isEmpty()) return;
+  Guarded([&] {
+    if (chain_->AddTool(name.toStdString())) stencilBox_->setCurrentIndex(0);
+  });
+}
+
+void TToolsForm::RemoveClicked() {
+  if (chain_ == nullptr || tree_->selectedItems().isEmpty()) return;
+  const int index = tree_->indexOfTopLevelItem(tree_->selectedItems().front());
+  Guarded([&] { chain_->Remove(index); });
+}
+
+void TToolsForm::PropertiesClicked() {
+  if (chain_ == nullptr) return;
+  const int index = chain_->CurrentIndex();
+  if (index < 0 || index >= chain_->Count()) return;
+  if (chain_->Tool(index) == nullptr) {
+    TDialogs::Current().Tell(this, tr("Tool %1 is not available").arg(QString::fromStdString(chain_->Entry(index).text)),
+                             TTellKind::Warning);
+    return;
+  }
+  Guarded([&] { chain_->ShowProperties(); });
+}
+
+void TToolsForm::ExecuteAllClicked() {
+  if (chain_ != nullptr) Guarded([&] { chain_->ExecuteAll(); });
+}
+
+void TToolsForm::ExecutingClicked() {
+  if (chain_ != nullptr) Guarded([&] { chain_->ToggleExecuting(); });
+}
+
+void TToolsForm::Reorder(int from, int target) {
+  if (chain_ == nullptr || !chain_->ChainIdle()) return;
+  Guarded([&] { chain_->Reorder(from, target); });
+}
+
+void TToolsForm::ContextMenuAt(const QPoint& treePos, const QPoint& globalPos, bool openMenu) {
+  QTreeWidgetItem* item = tree_->itemAt(treePos);
+  if (item == nullptr || chain_ == nullptr) return;
+  tree_->setCurrentItem(item);
+  const int index = tree_->indexOfTopLevelItem(item);
+  plugin::IPlugin* tool = chain_->Tool(index);
+  if (tool == nullptr) return;
+  chain_->SetCurrentIndex(index);
+  executingAction_->setChecked(tool->GetExecuting());
+  if (openMenu) popup_->popup(globalPos);
+}
+
+void TToolsForm::SaveSetClicked() {
+  if (chain_ == nullptr) return;
+  TFileChoice choice;
+  choice.save = true;
+  choice.title = tr("Save Stencil of Tools");
+  choice.filter = tr("Stencil of tools (*.stcl)");
+  choice.defaultSuffix = "stcl";
+  choice.directory = QString::fromStdString(stencilFolder_);
+  choice.confirmOverwrite = true;
+  const QString path = TDialogs::Current().ChooseFile(this, choice);
+  if (path.isEmpty()) return;
+  Guarded([&] { chain_->SaveToolList(path.toStdString()); });
+  RefreshStencils();
+}
+
+void TToolsForm::StencilChosen(int index) {
+  if (chain_ == nullptr || index <= 0) return;
+  const std::string name = stencilBox_->itemText(index).toStdString();
+  Guarded([&] { chain_->ApplyStencil(stencilFolder_, name); });
+}
+
+void TToolsForm::ClearSetClicked() {
+  if (chain_ == nullptr) return;
+  Guarded([&] { chain_->ClearSet(); });
+  stencilBox_->setCurrentIndex(0);
+}
+
+void TToolsForm::RefreshStencils() {
+  stencilBox_->clear();
+  stencilBox_->addItem("...");
+  for (const std::string& name : ListStencils(stencilFolder_)) stencilBox_->addItem(QString::fromStdString(name));
+  stencilBox_->setCurrentIndex(0);
+}
+
+bool AskSaveToolsBeforeClose(QWidget* parent, TToolChain& chain, const std::string& profilePath) {
+  if (!chain.ToolsModified()) return true;
+  const QString name = QFileInfo(QString::fromStdString(profilePath)).fileName();
+  const auto answer = TDialogs::Current().Ask(
+      parent, QObject::tr("Save tools for the %1 file before closed?").arg(name),
+      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+  if (answer == QMessageBox::Cancel) return false;
+  if (answer == QMessageBox::Yes) {
+    try {
+      chain.SaveToolList(ToolListPath(profilePath));
+    } catch (const std::exception& error) {
+      TDialogs::Current().Tell(parent, QString::fromStdString(error.what()), TTellKind::Error);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace dorvane
