@@ -49,7 +49,7 @@ TDlgForm::TDlgForm(TWavelet& tool, QWidget* parent) : TToolDialog(tool, parent),
   ParameterLayout()->addLayout(row);
 
   connect(timeScaleBox_, &QSpinBox::textChanged, this, [this](const QString& text) {
-    if (!text.isEmpty()) PostRebuild();
+    if (!text.isEmpty()) TimeScaleEdited();
   });
   // The time scale is taken from the box before the chain re-runs, so this dialog runs its own click handler.
   disconnect(ExecutingBox(), &QCheckBox::clicked, this, nullptr);
@@ -69,6 +69,11 @@ void TDlgForm::RetranslateUi() {
 void TDlgForm::LoadParameters() {
   timeScaleBox_->setValue(tool_.Parameters().timeScale);
   // Showing the value counts as a change, also when the box held it already.
+  PostRebuild();
+}
+
+void TDlgForm::TimeScaleEdited() {
+  if (Ready()) userChangedTimeScale_ = true;
   PostRebuild();
 }
 
@@ -93,7 +98,12 @@ void TDlgForm::RebuildWavelet() {
   painter.drawPolyline(Polyline(built.coefficientLine));
   painter.end();
   image_->setPixmap(QPixmap::fromImage(picture_));
-  if (Ready() && ExecutingBox()->isChecked()) ExecutingWithTimeScale();
+  const bool userChange = userChangedTimeScale_;
+  userChangedTimeScale_ = false;
+  if (!Ready() || !ExecutingBox()->isChecked()) return;
+  // A user's change offers Restore; the build after showing or restoring only re-runs the chain.
+  if (userChange) ExecutingWithTimeScale();
+  else tool_.Notify();
 }
 
 void TDlgForm::ShowPickedSegment() {

@@ -34,6 +34,7 @@ class TDlgForm final : public TToolDialog {
   void EscapePressed() override;
 
  private:
+  void TimeScaleEdited();
   void PostRebuild();
   void ExecutingWithTimeScale();
 
@@ -44,6 +45,7 @@ class TDlgForm final : public TToolDialog {
   QImage background_;
   QImage picture_;
   bool rebuildPosted_ = false;
+  bool userChangedTimeScale_ = false;  // the posted rebuild follows the user, not the show or a restore
 };
 
 }  // namespace dorvane::quibo
