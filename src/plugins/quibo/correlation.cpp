@@ -8,7 +8,7 @@ TTraceCorrelator::TTraceCorrelator(const TCoefficients& coefficients, std::size_
     : coefficients_(coefficients.values.begin(), coefficients.values.begin() + coefficients.count),
       traceLength_(traceLength),
       shift_(static_cast<std::size_t>(CorrelationShift(coefficients.count))),
-      padded_(traceLength + coefficients_.size() + 4, 0.0L) {}
+      padded_(traceLength + coefficients_.size(), 0.0L) {}
 
 void TTraceCorrelator::FilterTrace(const long double* input, long double* output) {
   const std::size_t length = traceLength_;
@@ -25,21 +25,18 @@ void TTraceCorrelator::FilterTrace(const long double* input, long double* output
   const long double* c = coefficients_.data();
   const long double* x = padded_.data();
   std::size_t j = 0;
-  // Four outputs at a time keep independent sums in flight; each sum still adds its terms in order k.
-  for (; j + 4 <= length; j += 4) {
-    long double s0 = 0.0L, s1 = 0.0L, s2 = 0.0L, s3 = 0.0L;
+  // Two outputs at a time keep two independent sums in flight within the x87 register stack (four spill);
+  // each sum still adds its terms in order k.
+  for (; j + 2 <= length; j += 2) {
+    long double s0 = 0.0L, s1 = 0.0L;
     const long double* w = x + j;
     for (std::size_t k = 0; k < d; ++k) {
       const long double ck = c[k];
       s0 += ck * w[k];
       s1 += ck * w[k + 1];
-      s2 += ck * w[k + 2];
-      s3 += ck * w[k + 3];
     }
     output[j] = s0;
     output[j + 1] = s1;
-    output[j + 2] = s2;
-    output[j + 3] = s3;
   }
   for (; j < length; ++j) {
     long double s = 0.0L;
