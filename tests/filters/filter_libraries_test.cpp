@@ -2,7 +2,11 @@
 // interface, chained over a profile and stored in a tool list.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -11,6 +15,7 @@
 #include "fake_profile_host.h"
 #include "plugins/quibo/wavelet_payload.h"
 #include "profile/profile_container.h"
+#include "tools/dat_export.h"
 #include "tools/list_of_tools.h"
 #include "tools/plugin_library.h"
 #include "tools/plugin_stream.h"
@@ -139,6 +144,30 @@ TEST_P(ToolLibrary, BlockReadsBackAndLeavesTheNextBlockIntact) {
 INSTANTIATE_TEST_SUITE_P(AllFive, ToolLibrary, ::testing::ValuesIn(kLibraries),
                          [](const auto& info) { return std::string(info.param.file); });
 
+void FillProfile(T2Dview& profile) {
+  profile.Settings().SetLongTrace(64);
+  for (int trace = 0; trace < 20; ++trace) {
+    std::vector<std::int16_t> samples(64);
+    for (int s = 0; s < 64; ++s) samples[s] = static_cast<std::int16_t>(((trace * 31 + s * 17) % 401) - 200);
+    profile.AppendTrace(samples);
+  }
+}
+
+// All five tools in one chain; the wavelet as its dialog would have built it, handed over as a stored block.
+void FillChain(TToolChain& chain, const TListOfTools& registry, plugin::IHostProfile& host) {
+  for (const char* name : {"Depthgain", "Adaptive Filter", "Wavelet Filter", "Comparator", "Abs"})
+    ASSERT_GE(chain.Append(registry.CreateTool(name, &host)), 0) << name;
+  TMemoryStream block;
+  block.WriteU8(3);
+  block.Write("Wvl", 3);
+  block.WriteU8(1);
+  quibo::WritePayload(block, {{}, 10, 24, quibo::BuildWavelet({}, 190, 100, 300).coefficients});
+  block.Seek(0);
+  TPluginStream blockStream(block);
+  chain.Tool(2)->LoadFromStream(blockStream);
+  chain.UpdateEntry(2);
+}
+
 TEST(ToolLibraries, AllFiveRegisterRunInAChainAndRoundTripThroughAToolList) {
   TListOfTools registry;
   registry.ScanFolder(kPlugins, true);
@@ -149,27 +178,11 @@ TEST(ToolLibraries, AllFiveRegisterRunInAChainAndRoundTripThroughAToolList) {
   }
 
   T2Dview profile;
-  profile.Settings().SetLongTrace(64);
-  for (int trace = 0; trace < 20; ++trace) {
-    std::vector<std::int16_t> samples(64);
-    for (int s = 0; s < 64; ++s) samples[s] = static_cast<std::int16_t>(((trace * 31 + s * 17) % 401) - 200);
-    profile.AppendTrace(samples);
-  }
+  FillProfile(profile);
   TProfileHost host(profile);
   TChainRunState state;
   TToolChain chain(profile, host, registry, state);
-  for (const char* name : {"Depthgain", "Adaptive Filter", "Wavelet Filter", "Comparator", "Abs"})
-    ASSERT_GE(chain.Append(registry.CreateTool(name, &host)), 0) << name;
-  // The wavelet as its dialog would have built it, handed over as a stored block.
-  TMemoryStream block;
-  block.WriteU8(3);
-  block.Write("Wvl", 3);
-  block.WriteU8(1);
-  quibo::WritePayload(block, {{}, 10, 24, quibo::BuildWavelet({}, 190, 100, 300).coefficients});
-  block.Seek(0);
-  TPluginStream blockStream(block);
-  chain.Tool(2)->LoadFromStream(blockStream);
-  chain.UpdateEntry(2);
+  FillChain(chain, registry, host);
   chain.RunChain(0);
   const std::vector<long double> processed = profile.ExDat();
   EXPECT_TRUE(std::any_of(processed.begin(), processed.end(), [](long double x) { return x > 1.0L; }));
@@ -185,6 +198,36 @@ TEST(ToolLibraries, AllFiveRegisterRunInAChainAndRoundTripThroughAToolList) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(reloaded.Entry(i).text, chain.Entry(i).text);
   reloaded.RunChain(0);
   EXPECT_EQ(profile.ExDat(), processed);
+}
+
+TEST(ToolLibraries, ZarnProcessRunsTheChainOfAToolListFile) {
+  const auto dir = std::filesystem::temp_directory_path() / ("dorvane_filters_zarn_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string input = (dir / "in.zarn").string();
+  TListOfTools registry;
+  registry.ScanFolder(kPlugins, true);
+  T2Dview profile;
+  FillProfile(profile);
+  profile.SaveToFile(input);
+  TProfileHost host(profile);
+  TChainRunState state;
+  TToolChain chain(profile, host, registry, state);
+  FillChain(chain, registry, host);
+  chain.SaveToolList(ToolListPath(input));
+  chain.RunChain(0);
+  const std::string expectedDat = (dir / "expected.dat").string();
+  ExportDatFile(profile, expectedDat, '.');
+
+  const std::string command = std::string(DORVANE_BIN_DIR) + "/zarn process " + input + " --plugins " + kPlugins +
+                              " --dat " + (dir / "out.dat").string() + " -o " + (dir / "out.zarn").string();
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const auto read = [](const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(read(dir / "out.dat"), read(expectedDat));
+  EXPECT_EQ(read(dir / "out.tls"), read(ToolListPath(input)));
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
