@@ -57,15 +57,12 @@ void TCommonTool::Execute(bool restart) {
   inputCopy_.resize(static_cast<std::size_t>(count));
   hasInputCopy_ = true;
   if (!restart) std::copy_n(exDat, count, inputCopy_.begin());
-  if (!executing_) {
-    std::copy(inputCopy_.begin(), inputCopy_.end(), exDat);
-    return;
-  }
-  work_.assign(inputCopy_.begin(), inputCopy_.end());  // reuses the block while the size stays
+  // The working samples themselves serve as the temporary block: the same result without a third block.
+  if (restart || !executing_) std::copy(inputCopy_.begin(), inputCopy_.end(), exDat);
+  if (!executing_) return;
   const std::int32_t longTrace = profile_->LongTrace();
   const std::int64_t traces = longTrace > 0 ? count / longTrace : 0;
-  Process(work_, traces, longTrace);
-  std::copy(work_.begin(), work_.end(), exDat);
+  Process(std::span<long double>(exDat, static_cast<std::size_t>(count)), traces, longTrace);
 }
 
 void TCommonTool::SaveToStream(plugin::IStream& stream) {

@@ -75,8 +75,8 @@ class TCommonTool : public TPlugin {
   void PutBackRestoreState();
 
  protected:
-  // The processing step on a copy of the input: `traces` whole traces of `longTrace` samples at the start
-  // of `block`; samples after them must stay as they are.
+  // The processing step on the tool's input, in place: `traces` whole traces of `longTrace` samples at the
+  // start of `block`; samples after them must stay as they are.
   virtual void Process(std::span<long double> block, std::int64_t traces, std::int32_t longTrace) = 0;
   virtual void SavePayload(plugin::IStream&) {}
   virtual void LoadPayload(plugin::IStream&) {}
@@ -93,7 +93,6 @@ class TCommonTool : public TPlugin {
   plugin::IHostProfile* profile_ = nullptr;
   bool hasInputCopy_ = false;
   std::vector<long double> inputCopy_;
-  std::vector<long double> work_;  // the temporary block, kept between calls
   bool savedExecuting_ = true;
   std::string savedCaption_;
 };

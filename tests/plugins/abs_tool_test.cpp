@@ -1,0 +1,88 @@
+// The rectifier: its processing, its block and its dialog.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+#include "fake_host.h"
+#include "plugins/abs/abs_form.h"
+#include "plugins/abs/abs_tool.h"
+
+namespace dorvane::test {
+namespace {
+
+TEST(AbsTool, RectifiesProcessedSamples) {
+  TFakeHost host({-3.5L, 0.0L, 2.0L, -0.0L}, 4);
+  TAbsTool tool;
+  tool.SetProfile(&host);
+  tool.Execute(false);
+  EXPECT_EQ(host.samples, (std::vector<long double>{3.5L, 0.0L, 2.0L, 0.0L}));
+  EXPECT_FALSE(std::signbit(host.samples[3]));
+}
+
+TEST(AbsTool, TwiceInAChainIsOnce) {
+  TFakeHost host({-1, 2, -3, 4}, 2);
+  TAbsTool first, second;
+  first.SetProfile(&host);
+  second.SetProfile(&host);
+  first.Execute(false);
+  const auto once = host.samples;
+  second.Execute(false);
+  EXPECT_EQ(host.samples, once);
+}
+
+TEST(AbsTool, IncompleteLastTraceKeepsItsSign) {
+  TFakeHost host({-1, -2, -3, -4, -5}, 2);
+  TAbsTool tool;
+  tool.SetProfile(&host);
+  tool.Execute(false);
+  EXPECT_EQ(host.samples, (std::vector<long double>{1, 2, 3, 4, -5}));
+}
+
+TEST(AbsTool, ExecutingOffGivesTheInputCopy) {
+  TFakeHost host({-1, 2}, 2);
+  TAbsTool tool;
+  tool.SetProfile(&host);
+  tool.SetExecuting(false);
+  tool.Execute(false);
+  EXPECT_EQ(host.samples, tool.InputCopy());
+  EXPECT_EQ(host.samples, (std::vector<long double>{-1, 2}));
+}
+
+TEST(AbsTool, BlockHasNoPayload) {
+  TAbsTool tool;
+  tool.SetCaption("Rectifier");
+  tool.SetExecuting(false);
+  TFakeStream stream;
+  tool.SaveToStream(stream);
+  const std::vector<std::uint8_t> expected = {19, 0, 0, 0, 3, 'A', 'b', 's', 9, 'R', 'e', 'c', 't',
+                                              'i', 'f', 'i', 'e', 'r', 0};
+  EXPECT_EQ(stream.bytes, expected);
+  stream.position = 8;
+  TAbsTool loaded;
+  loaded.LoadFromStream(stream);
+  EXPECT_EQ(loaded.Caption(), "Rectifier");
+  EXPECT_FALSE(loaded.GetExecuting());
+  EXPECT_EQ(stream.position, 19);
+}
+
+TEST(AbsForm, HasCaptionExecutingAndTwoButtons) {
+  TFakeHost host({1, 2}, 2);
+  TAbsTool tool;
+  tool.SetProfile(&host);
+  auto dialog = tool.OpenDialog(false);
+  ASSERT_NE(dynamic_cast<TAbsForm*>(dialog.get()), nullptr);
+  EXPECT_EQ(dialog->windowTitle(), "Enter Tool Caption");
+  dialog->show();
+  EXPECT_EQ(dialog->findChildren<QLineEdit*>().size(), 1);
+  EXPECT_EQ(dialog->findChildren<QCheckBox*>().size(), 1);
+  EXPECT_EQ(dialog->findChildren<QPushButton*>().size(), 2);
+  EXPECT_EQ(dialog->CaptionEdit()->text(), "Abs");
+  dialog->ExecutingBox()->click();
+  EXPECT_EQ(host.notifications, 1);
+}
+
+}  // namespace
+}  // namespace dorvane::test

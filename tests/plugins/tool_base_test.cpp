@@ -1,0 +1,315 @@
+// The tool base through a small tool of the test's own: texts, caption, Execute frame, stream block, and
+// the dialog's buttons, notifications, restore state and open-dialog count.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QVBoxLayout>
+#include <array>
+
+#include "fake_host.h"
+#include "plugins/common/common_tool.h"
+#include "plugins/common/plugin_language.h"
+#include "plugins/common/tool_dialog.h"
+#include "plugins/common/tool_stream.h"
+
+namespace dorvane::test {
+namespace {
+
+// Multiplies every processed sample by an integer factor (its payload: one 32-bit value).
+class TScaleTool final : public TCommonTool {
+ public:
+  TScaleTool() : TCommonTool("Scale", "Multiplies samples", "Умножает отсчёты") {}
+  std::int32_t factor = 2;
+  int processCalls = 0;
+
+ protected:
+  void Process(std::span<long double> block, std::int64_t traces, std::int32_t longTrace) override {
+    ++processCalls;
+    for (std::int64_t i = 0; i < traces * longTrace; ++i) block[static_cast<std::size_t>(i)] *= factor;
+  }
+  void SavePayload(plugin::IStream& stream) override { WriteToolI32(stream, factor); }
+  void LoadPayload(plugin::IStream& stream) override { factor = ReadToolI32(stream); }
+  void SaveParameterState() override { savedFactor_ = factor; }
+  void PutBackParameterState() override { factor = savedFactor_; }
+  std::unique_ptr<TToolDialog> CreateDialog(QWidget* parent) override;
+
+ private:
+  std::int32_t savedFactor_ = 0;
+};
+
+class TScaleForm final : public TToolDialog {
+ public:
+  TScaleForm(TScaleTool& tool, QWidget* parent) : TToolDialog(tool, parent), scale_(tool) {
+    spin = new QSpinBox(this);
+    spin->setRange(-10, 10);
+    ParameterLayout()->addWidget(spin);
+    connect(spin, &QSpinBox::valueChanged, this, [this](int value) {
+      if (!Ready()) return;
+      scale_.factor = value;
+      ParameterChanged();
+    });
+  }
+  QSpinBox* spin;
+
+ protected:
+  void LoadParameters() override { spin->setValue(scale_.factor); }
+
+ private:
+  TScaleTool& scale_;
+};
+
+std::unique_ptr<TToolDialog> TScaleTool::CreateDialog(QWidget* parent) {
+  return std::make_unique<TScaleForm>(*this, parent);
+}
+
+std::string Text(TCommonTool& tool, std::uint32_t kind) {
+  std::array<char, 256> buffer{};
+  tool.GetText(kind, buffer.data(), 255);
+  return buffer.data();
+}
+
+TEST(ToolBase, TextsOfANewTool) {
+  TScaleTool tool;
+  EXPECT_EQ(Text(tool, 0), "Tool");
+  EXPECT_EQ(Text(tool, 1), Text(tool, 2));
+  EXPECT_EQ(Text(tool, 3), "Multiplies samples");
+  EXPECT_EQ(Text(tool, 4), "\xD3\xEC\xED\xEE\xE6\xE0\xE5\xF2 \xEE\xF2\xF1\xF7\xB8\xF2\xFB");  // Windows-1251
+  EXPECT_EQ(tool.GetVersion(), 8);
+  EXPECT_STREQ(tool.GetKind(), "Tool");
+  EXPECT_TRUE(tool.GetExecuting());
+  EXPECT_FALSE(tool.GetUsesArea());
+}
+
+TEST(ToolBase, UnknownTextKindFillsTheBufferWithZeros) {
+  TScaleTool tool;
+  std::array<char, 256> buffer;
+  buffer.fill('x');
+  tool.GetText(9, buffer.data(), 255);
+  EXPECT_TRUE(std::all_of(buffer.begin(), buffer.begin() + 255, [](char c) { return c == 0; }));
+  EXPECT_EQ(buffer[255], 'x');
+}
+
+TEST(ToolBase, CaptionIsCutToEightyCharacters) {
+  TScaleTool tool;
+  tool.SetCaption(std::string(100, 'c').c_str());
+  EXPECT_EQ(tool.Caption(), std::string(80, 'c'));
+  EXPECT_EQ(Text(tool, 1), std::string(80, 'c'));
+}
+
+TEST(ToolBase, ExecutingOffPassesTheInputThroughAndKeepsACopy) {
+  TFakeHost host({1, -2, 3, -4}, 2);
+  TScaleTool tool;
+  tool.SetProfile(&host);
+  tool.SetExecuting(false);
+  tool.Execute(false);
+  EXPECT_EQ(host.samples, (std::vector<long double>{1, -2, 3, -4}));
+  EXPECT_EQ(tool.InputCopy(), (std::vector<long double>{1, -2, 3, -4}));
+  EXPECT_EQ(tool.processCalls, 0);
+}
+
+TEST(ToolBase, RestartTakesTheStoredInputNotTheCurrentSamples) {
+  TFakeHost host({1, -2, 3, -4}, 2);
+  TScaleTool tool;
+  tool.SetProfile(&host);
+  tool.Execute(false);
+  EXPECT_EQ(host.samples, (std::vector<long double>{2, -4, 6, -8}));
+  host.samples = {100, 100, 100, 100};
+  tool.Execute(true);
+  EXPECT_EQ(host.samples, (std::vector<long double>{2, -4, 6, -8}));
+  tool.Execute(true);
+  EXPECT_EQ(host.samples, (std::vector<long double>{2, -4, 6, -8}));
+}
+
+TEST(ToolBase, SamplesOfAnIncompleteLastTraceStayAsTheyAre) {
+  std::vector<long double> samples(2500, 1.5L);
+  TFakeHost host(samples, 1000);
+  TScaleTool tool;
+  tool.SetProfile(&host);
+  tool.Execute(false);
+  EXPECT_EQ(host.samples[1999], 3.0L);
+  EXPECT_EQ(host.samples[2000], 1.5L);
+  EXPECT_EQ(host.samples[2499], 1.5L);
+}
+
+TEST(ToolBase, FollowsAProfileThatGrew) {
+  TFakeHost host({1, 1}, 2);
+  TScaleTool tool;
+  tool.SetProfile(&host);
+  tool.Execute(false);
+  host.samples = {1, 2, 3, 4};
+  tool.Execute(false);
+  EXPECT_EQ(host.samples, (std::vector<long double>{2, 4, 6, 8}));
+  EXPECT_EQ(tool.InputCopy().size(), 4u);
+}
+
+TEST(ToolBase, BlockStartsWithItsEndPositionAndRoundTrips) {
+  TScaleTool tool;
+  tool.SetCaption("My scale");
+  tool.SetExecuting(false);
+  tool.factor = -3;
+  TFakeStream stream;
+  stream.bytes = {9, 9, 9};
+  stream.position = 3;
+  tool.SaveToStream(stream);
+  const std::vector<std::uint8_t> expected = {9, 9, 9, 27, 0, 0, 0, 5, 'S', 'c', 'a', 'l', 'e',
+                                              8, 'M', 'y', ' ', 's', 'c', 'a', 'l', 'e', 0, 0xFD, 0xFF, 0xFF, 0xFF};
+  EXPECT_EQ(stream.bytes, expected);
+  EXPECT_EQ(stream.position, 27);
+
+  stream.position = 3;
+  EXPECT_EQ(ReadToolI32(stream), 27);
+  EXPECT_EQ(ReadShortString(stream), "Scale");
+  TScaleTool loaded;
+  loaded.LoadFromStream(stream);
+  EXPECT_EQ(loaded.Caption(), "My scale");
+  EXPECT_FALSE(loaded.GetExecuting());
+  EXPECT_EQ(loaded.factor, -3);
+}
+
+TEST(ToolBase, AnyNonZeroExecutingByteCountsAsSet) {
+  TFakeStream stream;
+  stream.bytes = {1, 'c', 7, 2, 0, 0, 0};
+  TScaleTool tool;
+  tool.LoadFromStream(stream);
+  EXPECT_TRUE(tool.GetExecuting());
+}
+
+TEST(ToolBase, TruncatedPayloadFailsWithAReadError) {
+  TFakeStream stream;
+  stream.bytes = {1, 'c', 1, 2, 0};
+  TScaleTool tool;
+  EXPECT_THROW(tool.LoadFromStream(stream), std::runtime_error);
+}
+
+struct TDialogFixture : ::testing::Test {
+  TFakeHost host{{1, 2, 3, 4}, 2};
+  TScaleTool tool;
+  void SetUp() override { tool.SetProfile(&host); }
+};
+
+using ToolDialog = TDialogFixture;
+
+TEST_F(ToolDialog, AddingOffersAddAndCancel) {
+  auto dialog = tool.OpenDialog(true);
+  EXPECT_EQ(host.openDialogs, 1);
+  EXPECT_EQ(dialog->OkButton()->text(), "Add");
+  EXPECT_EQ(dialog->SecondButton()->text(), "Cancel");
+  EXPECT_TRUE(dialog->SecondButton()->isEnabled());
+  EXPECT_TRUE(tool.HasInputCopy());  // statistics of the input are there before the first run
+  dialog->show();
+  EXPECT_TRUE(dialog->Ready());
+  dialog->SecondButton()->click();
+  EXPECT_EQ(dialog->result(), 2);
+  EXPECT_TRUE(dialog->isHidden());
+  EXPECT_EQ(host.openDialogs, 0);
+  EXPECT_EQ(host.overlayHides, 1);
+}
+
+TEST_F(ToolDialog, PropertiesRestoreBringsBackWhatTheDialogOpenedWith) {
+  tool.SetCaption("Before");
+  tool.factor = 4;
+  auto dialog = tool.OpenDialog(false);
+  auto* form = static_cast<TScaleForm*>(dialog.get());
+  EXPECT_EQ(dialog->OkButton()->text(), "Yes");
+  EXPECT_EQ(dialog->SecondButton()->text(), "Restore");
+  EXPECT_FALSE(dialog->SecondButton()->isEnabled());
+  dialog->show();
+  EXPECT_EQ(dialog->CaptionEdit()->text(), "Before");
+  EXPECT_EQ(form->spin->value(), 4);
+  EXPECT_EQ(host.notifications, 0);
+
+  dialog->CaptionEdit()->selectAll();
+  QTest::keyClicks(dialog->CaptionEdit(), "After");
+  EXPECT_EQ(tool.Caption(), "After");
+  EXPECT_TRUE(dialog->SecondButton()->isEnabled());
+  EXPECT_EQ(host.notifications, 0);  // a caption edit is not announced
+
+  dialog->ExecutingBox()->click();
+  EXPECT_FALSE(tool.GetExecuting());
+  EXPECT_EQ(host.notifications, 1);
+  EXPECT_GE(host.processed, 1);
+  form->spin->setValue(7);
+  EXPECT_EQ(tool.factor, 7);
+  EXPECT_EQ(host.notifications, 2);
+
+  dialog->SecondButton()->click();
+  EXPECT_EQ(tool.Caption(), "Before");
+  EXPECT_TRUE(tool.GetExecuting());
+  EXPECT_EQ(tool.factor, 4);
+  EXPECT_EQ(dialog->CaptionEdit()->text(), "Before");
+  EXPECT_EQ(host.notifications, 3);  // the chain runs again with the restored values
+  EXPECT_FALSE(dialog->SecondButton()->isEnabled());
+  EXPECT_TRUE(dialog->isVisible());
+
+  dialog->OkButton()->click();
+  EXPECT_EQ(dialog->result(), 1);
+  EXPECT_EQ(host.openDialogs, 0);
+}
+
+TEST_F(ToolDialog, RestoreWhileAddingOffersCancelAgain) {
+  auto dialog = tool.OpenDialog(true);
+  dialog->show();
+  dialog->ExecutingBox()->click();
+  EXPECT_EQ(dialog->SecondButton()->text(), "Restore");
+  dialog->SecondButton()->click();
+  EXPECT_TRUE(tool.GetExecuting());
+  EXPECT_EQ(dialog->SecondButton()->text(), "Cancel");
+  EXPECT_TRUE(dialog->SecondButton()->isEnabled());
+}
+
+TEST_F(ToolDialog, ChangesBeforeTheDialogIsReadyAreIgnored) {
+  auto dialog = tool.OpenDialog(false);
+  static_cast<TScaleForm*>(dialog.get())->spin->setValue(9);
+  EXPECT_EQ(tool.factor, 2);
+  EXPECT_EQ(host.notifications, 0);
+}
+
+TEST_F(ToolDialog, EscapeCancelsAndKeepsChanges) {
+  auto dialog = tool.OpenDialog(false);
+  dialog->show();
+  dialog->ExecutingBox()->click();
+  QTest::keyClick(dialog.get(), Qt::Key_Escape);
+  EXPECT_NE(dialog->result(), 1);
+  EXPECT_TRUE(dialog->isHidden());
+  EXPECT_FALSE(tool.GetExecuting());
+  EXPECT_EQ(host.openDialogs, 0);
+}
+
+TEST_F(ToolDialog, ADialogNeverShownStillReleasesTheCount) {
+  tool.OpenDialog(true).reset();
+  EXPECT_EQ(host.openDialogs, 0);
+}
+
+TEST_F(ToolDialog, LanguageComesFromTheWindowOrIsEnglish) {
+  host.language = plugin::kLanguageRussian;
+  tool.OpenDialog(false).reset();
+  EXPECT_EQ(tool.Language(), plugin::kLanguageRussian);
+  host.window = false;
+  tool.OpenDialog(false).reset();
+  EXPECT_EQ(tool.Language(), plugin::kLanguageEnglish);
+}
+
+TEST_F(ToolDialog, WithoutALanguageModuleTheBuiltInTextsStay) {
+  host.language = plugin::kLanguageRussian;
+  auto dialog = tool.OpenDialog(true);
+  dialog->show();
+  EXPECT_EQ(dialog->OkButton()->text(), "Add");
+  EXPECT_EQ(dialog->ExecutingBox()->text(), "Executing");
+}
+
+TEST(PluginLanguage, ModuleNamesFollowTheLibraryName) {
+  EXPECT_EQ(LanguageAbbreviation(1033), "ENU");
+  EXPECT_EQ(LanguageAbbreviation(1049), "RUS");
+  EXPECT_EQ(LanguageModulePaths("/opt/d/plugins/Abs.so", "RUS"),
+            std::make_pair(std::string("/opt/d/plugins/Abs.RUS"), std::string("/opt/d/plugins/Abs.RU")));
+  EXPECT_EQ(LanguageModulePaths("/opt/d.x/plugins/Abs", "RUS"), std::make_pair(std::string(), std::string()));
+  EXPECT_EQ(LanguageModulePaths("/opt/d/plugins/Abs.so", ""), std::make_pair(std::string(), std::string()));
+}
+
+}  // namespace
+}  // namespace dorvane::test

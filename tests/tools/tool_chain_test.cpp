@@ -1,0 +1,228 @@
+// Running a chain: where it restarts, what it skips, and how requests during a run become one more run.
+#include "chain_fixture.h"
+
+namespace dorvane::test {
+namespace {
+
+struct TRestartCase {
+  int from;
+  std::vector<TCall> calls;
+};
+
+class ChainRestart : public ChainTest, public ::testing::WithParamInterface<TRestartCase> {};
+
+TEST_P(ChainRestart, RunsFromTheRequestedEntry) {
+  AddRecording("A");
+  AddRecording("B");
+  AddRecording("C");
+  chain.RunChain(0);
+  log.clear();
+  chain.RunChain(GetParam().from);
+  EXPECT_EQ(log, GetParam().calls);
+  for (std::size_t i = 0; i < profile.ExDat().size(); ++i)
+    EXPECT_EQ(profile.ExDat()[i], profile.RawData()[i] + 3.0L) << i;  // the same output whatever the start
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, ChainRestart,
+    ::testing::Values(TRestartCase{-1, {{"A", false}, {"B", false}, {"C", false}}},
+                      TRestartCase{0, {{"A", false}, {"B", false}, {"C", false}}},
+                      TRestartCase{1, {{"B", true}, {"C", false}}}, TRestartCase{2, {{"C", true}}}));
+
+TEST_F(ChainTest, FullRunStartsFromTheRawSamples) {
+  AddRecording("A", 5);
+  profile.ExDat()[0] = 1000;
+  chain.RunChain(0);
+  EXPECT_EQ(profile.ExDat()[0], profile.RawData()[0] + 5.0L);
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(chain.ChainIdle());
+  EXPECT_FALSE(state.busy);
+}
+
+TEST_F(ChainTest, MissingToolsAreSkipped) {
+  AddRecording("A");
+  chain.Append(nullptr, "Gone");
+  AddRecording("C");
+  EXPECT_EQ(chain.Entry(1).icon, kIconMissing);
+  EXPECT_EQ(chain.Entry(1).text, "Gone");
+  chain.RunChain(0);
+  log.clear();
+  chain.RunChain(1);  // restarts at the next entry that has a tool
+  EXPECT_EQ(log, (std::vector<TCall>{{"C", true}}));
+  EXPECT_EQ(profile.ExDat()[1], 22.0L);
+}
+
+TEST_F(ChainTest, AToolThatNeverRanCannotRestartSoTheWholeChainRuns) {
+  AddRecording("A");
+  AddRecording("B");
+  chain.RunChain(1);
+  EXPECT_EQ(log, (std::vector<TCall>{{"A", false}, {"B", false}}));
+  log.clear();
+  profile.AppendTrace(std::vector<std::int16_t>{1, 2, 3, 4});  // a copy of the old size is no input
+  chain.RunChain(1);
+  EXPECT_EQ(log, (std::vector<TCall>{{"A", false}, {"B", false}}));
+}
+
+TEST_F(ChainTest, ProfileWithoutSamplesOnlyResetsTheFlags) {
+  T2Dview empty;
+  TProfileHost emptyHost(empty);
+  TToolChain emptyChain(empty, emptyHost, registry, state);
+  auto tool = std::make_unique<TRecordingTool>("A", log);
+  tool->SetProfile(&emptyHost);
+  emptyChain.Append(TToolPtr(tool.release(), TToolDeleter{}));
+  state.pending = true;
+  emptyChain.RunChain(0);
+  EXPECT_TRUE(log.empty());
+  EXPECT_FALSE(state.busy);
+  EXPECT_FALSE(state.pending);
+  EXPECT_TRUE(emptyChain.ChainIdle());
+}
+
+TEST_F(ChainTest, ContinuousAcquisitionOnlyRefillsTheSamples) {
+  AddRecording("A");
+  chain.continuousAcquisition = [] { return true; };
+  profile.ExDat()[0] = 1000;
+  chain.RunChain(0);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(profile.ExDat()[0], profile.RawData()[0]);
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(ChainTest, RunningEntryShowsTheRunningIcon) {
+  TRecordingTool* tool = AddRecording("A");
+  std::vector<int> iconsSeen;
+  tool->onExecute = [&] { iconsSeen.push_back(chain.Entry(0).icon); };
+  bool idleDuringRun = true;
+  chain.processEvents = [&] { idleDuringRun = idleDuringRun && chain.ChainIdle(); };
+  chain.RunChain(0);
+  EXPECT_EQ(iconsSeen, std::vector<int>{kIconRunning});
+  EXPECT_EQ(chain.Entry(0).icon, kIconExecuting);
+  EXPECT_FALSE(idleDuringRun);
+}
+
+TEST_F(ChainTest, NotificationDuringARunGivesExactlyOneMoreRun) {
+  AddRecording("A");
+  AddRecording("B");
+  chain.SetCurrentIndex(1);
+  int notifications = 0;
+  chain.processEvents = [&] {
+    if (runs == 0 && notifications < 3) {
+      ++notifications;
+      chain.ToolChanged();
+    }
+  };
+  chain.RunChain(0);
+  EXPECT_EQ(notifications, 3);
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(log, (std::vector<TCall>{{"A", false}, {"B", false}, {"B", true}}));
+  EXPECT_FALSE(state.pending);
+  EXPECT_FALSE(state.busy);
+}
+
+TEST_F(ChainTest, NotificationWhenIdleRunsFromTheCurrentEntry) {
+  AddRecording("A");
+  AddRecording("B");
+  chain.RunChain(0);
+  log.clear();
+  chain.SetCurrentIndex(1);
+  chain.ToolChanged();
+  EXPECT_EQ(log, (std::vector<TCall>{{"B", true}}));
+  log.clear();
+  chain.ToolChanged(true);  // another sent message is waiting: deferred
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(state.pending);
+}
+
+TEST_F(ChainTest, ARunInAnotherWindowDefersThisOne) {
+  AddRecording("A");
+  state.busy = true;
+  chain.RunChain(0);
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(state.pending);
+}
+
+TEST_F(ChainTest, DragsAreStoppedWhileRunning) {
+  AddRecording("A");
+  std::vector<bool> allowed;
+  chain.dragsAllowed = [&](bool value) { allowed.push_back(value); };
+  chain.RunChain(0);
+  EXPECT_EQ(allowed, (std::vector<bool>{false, true}));
+}
+
+TEST_F(ChainTest, RemoveReorderAndToggleRunAndMarkTheChain) {
+  AddRecording("A");
+  AddRecording("B");
+  AddRecording("C");
+  chain.RunChain(0);
+  int selectionsCleared = 0;
+  chain.stencilSelectionCleared = [&] { ++selectionsCleared; };
+
+  log.clear();
+  chain.SetCurrentIndex(1);
+  chain.ToggleExecuting();
+  EXPECT_EQ(chain.Entry(1).icon, kIconStopped);
+  EXPECT_EQ(log, (std::vector<TCall>{{"A", false}, {"B", false}, {"C", false}}));  // from the entry before
+  EXPECT_TRUE(chain.ToolsModified());
+  EXPECT_EQ(profile.ExDat()[1], 22.0L);
+  log.clear();
+  chain.SetCurrentIndex(2);
+  chain.ToggleExecuting();
+  EXPECT_EQ(log, (std::vector<TCall>{{"B", true}, {"C", false}}));
+  EXPECT_EQ(profile.ExDat()[1], 21.0L);
+
+  chain.SetToolsModified(false);
+  log.clear();
+  chain.Reorder(2, 0);
+  EXPECT_EQ(chain.Entry(0).text, "C");
+  EXPECT_EQ(chain.Entry(1).text, "A");
+  EXPECT_EQ(chain.CurrentIndex(), 0);
+  EXPECT_EQ(log, (std::vector<TCall>{{"C", false}, {"A", false}, {"B", false}}));
+  EXPECT_TRUE(chain.ToolsModified());
+
+  chain.Reorder(0, 3);  // dropped below the entries
+  EXPECT_EQ(chain.Entry(2).text, "C");
+  EXPECT_EQ(chain.CurrentIndex(), 2);
+
+  log.clear();
+  chain.Remove(0);
+  EXPECT_EQ(chain.Count(), 2);
+  EXPECT_EQ(chain.CurrentIndex(), 0);
+  EXPECT_EQ(log, (std::vector<TCall>{{"B", false}, {"C", false}}));
+  EXPECT_EQ(selectionsCleared, 5);
+}
+
+TEST_F(ChainTest, AddingRunsFromTheEntryBeforeAndKeepsTheToolWhenAccepted) {
+  TListOfTools fakes;
+  fakes.ScanPlugins(FAKE_PROGRAM_DIR, true);
+  TToolChain withFakes(profile, host, fakes, state);
+  setenv("FAKE_DIALOG_RESULT", "1", 1);
+  ASSERT_TRUE(withFakes.AddTool("Fake"));
+  EXPECT_EQ(withFakes.Count(), 1);
+  EXPECT_EQ(withFakes.CurrentIndex(), 0);
+  EXPECT_TRUE(withFakes.ToolsModified());
+  EXPECT_EQ(profile.ExDat()[1], 21.0L);
+  ASSERT_TRUE(withFakes.AddTool("Fake"));
+  EXPECT_EQ(withFakes.CurrentIndex(), 1);
+  EXPECT_EQ(profile.ExDat()[1], 22.0L);
+  unsetenv("FAKE_DIALOG_RESULT");
+}
+
+TEST_F(ChainTest, CancellingAnAddedToolRestoresThePreviousOutput) {
+  TListOfTools fakes;
+  fakes.ScanPlugins(FAKE_PROGRAM_DIR, true);
+  TToolChain withFakes(profile, host, fakes, state);
+  host.notifyToolChanged = [&] { withFakes.ToolChanged(); };
+  setenv("FAKE_DIALOG_RESULT", "2", 1);
+  setenv("FAKE_DIALOG_OFFSET", "7", 1);  // the dialog changes its tool and notifies before it is cancelled
+  EXPECT_FALSE(withFakes.AddTool("Fake"));
+  unsetenv("FAKE_DIALOG_RESULT");
+  unsetenv("FAKE_DIALOG_OFFSET");
+  EXPECT_EQ(withFakes.Count(), 0);
+  EXPECT_EQ(withFakes.CurrentIndex(), 0);
+  EXPECT_FALSE(withFakes.ToolsModified());
+  EXPECT_EQ(profile.ExDat()[1], 20.0L);
+  EXPECT_FALSE(withFakes.AddTool("Unknown"));
+}
+
+}  // namespace
+}  // namespace dorvane::test

@@ -1,0 +1,197 @@
+// The tools window and the tool list window over a chain of stand-in tools, with scripted dialogs.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <filesystem>
+
+#include "profile/profile_container.h"
+#include "tools/list_of_plugins_form.h"
+#include "tools/list_of_tools.h"
+#include "tools/profile_host.h"
+#include "tools/tool_chain.h"
+#include "tools/tools_form.h"
+#include "ui/dialog_facade.h"
+
+namespace dorvane::test {
+namespace {
+
+class ToolsForm : public ::testing::Test {
+ protected:
+  ToolsForm() {
+    registry.ScanPlugins(FAKE_PROGRAM_DIR, true);
+    profile.AppendTrace(std::vector<std::int16_t>{-5, 5});
+    dialogs().told.clear();
+    dialogs().asked.clear();
+    setenv("FAKE_DIALOG_RESULT", "1", 1);
+  }
+  ~ToolsForm() override {
+    form.SetChain(nullptr);
+    std::filesystem::remove_all(dir);
+  }
+  static TScriptedDialogs& dialogs() { return static_cast<TScriptedDialogs&>(TDialogs::Current()); }
+  QStringList TreeTexts() const {
+    QStringList texts;
+    for (int i = 0; i < form.Tree()->topLevelItemCount(); ++i) texts << form.Tree()->topLevelItem(i)->text(0);
+    return texts;
+  }
+  void AddFake() {
+    form.chooseTool = [] { return QString("Fake"); };
+    form.AddButton()->click();
+  }
+  QPoint ItemCentre(int index) const {
+    return form.Tree()->visualItemRect(form.Tree()->topLevelItem(index)).center();
+  }
+
+  static std::filesystem::path MakeDir() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    auto path = std::filesystem::temp_directory_path() / ("dorvane_tools_form_" + std::string(info->name()) + "_" +
+                                                          std::to_string(getpid()));
+    std::filesystem::create_directories(path / "plugins");
+    return path;
+  }
+
+  std::filesystem::path dir = MakeDir();
+  TListOfTools registry;
+  T2Dview profile;
+  TProfileHost host{profile};
+  TChainRunState state;
+  TToolChain chain{profile, host, registry, state};
+  TToolsForm form{registry, (dir / "plugins").string()};
+};
+
+TEST_F(ToolsForm, EverythingIsDisabledWithoutAProfileWindow) {
+  EXPECT_FALSE(form.Tree()->isEnabled());
+  EXPECT_FALSE(form.AddButton()->isEnabled());
+  EXPECT_FALSE(form.StencilBox()->isEnabled());
+  form.SetChain(&chain);
+  EXPECT_TRUE(form.AddButton()->isEnabled());
+  EXPECT_EQ(form.AddButton()->text(), "Add       ");
+  EXPECT_EQ(form.windowTitle(), "Tools");
+}
+
+TEST_F(ToolsForm, AddShowsTheNewEntryAndRunsIt) {
+  form.SetChain(&chain);
+  AddFake();
+  EXPECT_EQ(TreeTexts(), QStringList{"Fake"});
+  EXPECT_EQ(profile.ExDat(), (std::vector<long double>{-4, 6}));
+  EXPECT_TRUE(chain.ToolsModified());
+  form.chooseTool = [] { return QString(); };
+  form.AddButton()->click();
+  EXPECT_EQ(chain.Count(), 1);
+}
+
+TEST_F(ToolsForm, PopupExecutingRemoveAndMissingTools) {
+  form.SetChain(&chain);
+  AddFake();
+  chain.Append(nullptr, "Gone");
+  AddFake();
+  ASSERT_EQ(TreeTexts(), (QStringList{"Fake", "Gone", "Fake"}));
+  EXPECT_EQ(profile.ExDat(), (std::vector<long double>{-3, 7}));
+
+  form.ContextMenuAt(ItemCentre(0), {}, false);
+  EXPECT_EQ(chain.CurrentIndex(), 0);
+  EXPECT_TRUE(form.ExecutingAction()->isChecked());
+  form.ExecutingAction()->trigger();
+  EXPECT_FALSE(chain.Tool(0)->GetExecuting());
+  EXPECT_EQ(chain.Entry(0).icon, kIconStopped);
+  EXPECT_EQ(profile.ExDat(), (std::vector<long double>{-4, 6}));
+
+  form.ContextMenuAt(ItemCentre(1), {}, false);  // selected, but no popup for a missing tool
+  EXPECT_EQ(form.Tree()->currentItem(), form.Tree()->topLevelItem(1));
+  EXPECT_EQ(chain.CurrentIndex(), 1);
+  form.PropertiesClicked();
+  EXPECT_EQ(dialogs().told, QStringList{"Tool Gone is not available"});
+
+  form.Tree()->setCurrentItem(form.Tree()->topLevelItem(0));
+  form.RemoveButton()->click();
+  EXPECT_EQ(TreeTexts(), (QStringList{"Gone", "Fake"}));
+  EXPECT_EQ(profile.ExDat(), (std::vector<long double>{-4, 6}));
+}
+
+TEST_F(ToolsForm, DropMovesTheEntryInFrontOfTheTarget) {
+  form.SetChain(&chain);
+  AddFake();
+  chain.Append(nullptr, "Gone");
+  form.Reorder(1, 0);
+  EXPECT_EQ(TreeTexts(), (QStringList{"Gone", "Fake"}));
+  EXPECT_EQ(chain.CurrentIndex(), 0);
+  form.Reorder(0, 2);
+  EXPECT_EQ(TreeTexts(), (QStringList{"Fake", "Gone"}));
+}
+
+TEST_F(ToolsForm, SaveSetApplyStencilAndClearSet) {
+  form.SetChain(&chain);
+  AddFake();
+  const QString stencil = QString::fromStdString((dir / "plugins" / "mine.stcl").string());
+  dialogs().files.push_back(stencil);
+  form.SaveSetButton()->click();
+  ASSERT_EQ(dialogs().fileRequests.size(), 1u);
+  EXPECT_EQ(dialogs().fileRequests.back().title, "Save Stencil of Tools");
+  EXPECT_EQ(dialogs().fileRequests.back().defaultSuffix, "stcl");
+  EXPECT_TRUE(dialogs().fileRequests.back().save);
+  EXPECT_FALSE(chain.ToolsModified());
+  ASSERT_EQ(form.StencilBox()->count(), 2);
+  EXPECT_EQ(form.StencilBox()->itemText(0), "...");
+  EXPECT_EQ(form.StencilBox()->itemText(1), "mine.stcl");
+
+  T2Dview other;
+  other.AppendTrace(std::vector<std::int16_t>{10, 20});
+  TProfileHost otherHost(other);
+  TToolChain otherChain(other, otherHost, registry, state);
+  form.SetChain(&otherChain);
+  EXPECT_TRUE(TreeTexts().isEmpty());
+  form.StencilBox()->setCurrentIndex(1);
+  form.StencilChosen(1);
+  EXPECT_EQ(TreeTexts(), QStringList{"Fake"});
+  EXPECT_EQ(other.ExDat(), (std::vector<long double>{11, 21}));
+  EXPECT_TRUE(otherChain.ToolsModified());
+
+  form.ClearSetButton()->click();
+  EXPECT_TRUE(TreeTexts().isEmpty());
+  EXPECT_EQ(other.ExDat(), (std::vector<long double>{10, 20}));
+  EXPECT_EQ(form.StencilBox()->currentIndex(), 0);
+}
+
+TEST_F(ToolsForm, CloseQuestionSavesTheToolList) {
+  const std::string profilePath = (dir / "line7.zarn").string();
+  EXPECT_TRUE(AskSaveToolsBeforeClose(nullptr, chain, profilePath));
+  EXPECT_TRUE(dialogs().asked.isEmpty());
+  chain.SetToolsModified(true);
+  dialogs().answers = {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Yes};
+  EXPECT_FALSE(AskSaveToolsBeforeClose(nullptr, chain, profilePath));
+  EXPECT_TRUE(AskSaveToolsBeforeClose(nullptr, chain, profilePath));
+  EXPECT_FALSE(std::filesystem::exists(dir / "line7.tls"));
+  EXPECT_TRUE(AskSaveToolsBeforeClose(nullptr, chain, profilePath));
+  EXPECT_TRUE(std::filesystem::exists(dir / "line7.tls"));
+  EXPECT_EQ(dialogs().asked.front(), "Save tools for the line7.zarn file before closed?");
+}
+
+TEST(ListOfPluginsForm, ListsToolsAndShowsTheSelectedDescription) {
+  TListOfTools registry;
+  registry.ScanPlugins(FAKE_PROGRAM_DIR, true);
+  TListOfPluginsForm form(registry, 1049);
+  EXPECT_EQ(form.windowTitle(), "ListOfPlugins");
+  ASSERT_EQ(form.List()->count(), registry.Count());
+  EXPECT_FALSE(form.ApplyButton()->isEnabled());
+  form.show();
+  const QRect rect = form.List()->visualItemRect(form.List()->item(2));
+  QTest::mouseClick(form.List()->viewport(), Qt::LeftButton, {}, rect.center());
+  EXPECT_TRUE(form.ApplyButton()->isEnabled());
+  EXPECT_EQ(form.SelectedName(), "Fake");
+  EXPECT_EQ(form.Description()->text(), QString::fromUtf8("Fake по-русски"));
+  QTest::keyClick(form.List(), Qt::Key_Down);
+  EXPECT_EQ(form.Description()->text(), QString::fromUtf8("Background Remover with Window по-русски"));
+  form.ApplyButton()->click();
+  EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+}  // namespace
+}  // namespace dorvane::test
