@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -21,6 +22,11 @@
 
 namespace dorvane::test {
 namespace {
+
+void PressEscape(QWidget& dialog) {
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(&dialog, &escape);
+}
 
 template <typename Form, typename Tool>
 std::unique_ptr<Form> OpenForm(Tool& tool, bool adding) {
@@ -151,6 +157,17 @@ TEST(DepthgainDialog, MouseEditsTheCurveAndPostsTheChange) {
   EXPECT_FALSE(dialog->SecondButton()->isEnabled());
 }
 
+TEST(DepthgainDialog, EscapeRestoresTheCurveThenClosesAsCancelled) {
+  TFakeProfileHost host(std::vector<long double>(300, 1.0L), 300);
+  depthgain::TDepthgain tool;
+  tool.SetProfile(&host);
+  auto dialog = OpenForm<depthgain::TDepthgainDialog>(tool, false);
+  dialog->CurvePressed(200, 150, Qt::RightButton, Qt::NoModifier);
+  PressEscape(*dialog);
+  EXPECT_EQ(dialog->result(), 2);
+  EXPECT_EQ(tool.Curve().Count(), 2);
+}
+
 TEST(DepthgainDialog, PictureShowsTheCurveAndTheSelection) {
   TFakeProfileHost host(std::vector<long double>(300, 1.0L), 300);
   depthgain::TDepthgain tool;
@@ -203,6 +220,24 @@ TEST(WaveletTool, TimeScaleChangeRebuildsOnceAndRestoreBringsItBack) {
   EXPECT_EQ(tool.Coefficients().count, 27);
   EXPECT_EQ(tool.PickScale(), 10);
   EXPECT_FALSE(form->SecondButton()->isEnabled());
+}
+
+TEST(WaveletTool, EscapeRestoresTheTimeScaleThenClosesAsCancelled) {
+  TFakeProfileHost host(std::vector<long double>(2 * 100, 5.0L), 100);
+  quibo::TWavelet tool;
+  tool.SetProfile(&host);
+  auto form = OpenForm<quibo::TDlgForm>(tool, false);
+  QApplication::processEvents();
+  form->TimeScaleBox()->setValue(120);
+  QApplication::processEvents();
+  EXPECT_EQ(tool.Parameters().timeScale, 120);
+  const int notified = host.notifications;
+  PressEscape(*form);
+  EXPECT_EQ(form->result(), 2);
+  form.reset();  // as ShowDialog does once the dialog closed: nothing posted runs any more
+  EXPECT_EQ(tool.Parameters().timeScale, 190);
+  EXPECT_EQ(tool.Coefficients().count, 27);
+  EXPECT_EQ(host.notifications, notified + 2);  // the restore, then the restored wavelet
 }
 
 TEST(WaveletTool, ExecuteCorrelatesAndAnEmptyWaveletGivesZeros) {

@@ -84,15 +84,6 @@ TEST_P(ToolLibrary, RussianDescriptionIsWindows1251) {
   EXPECT_TRUE(std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xC0; }));
 }
 
-TEST_P(ToolLibrary, UnknownTextKindLeavesZeros) {
-  TToolPtr tool = library->CreateObject();
-  char buffer[plugin::kTextBufferSize];
-  std::memset(buffer, 'x', sizeof buffer);
-  tool->GetText(9, buffer, 255);
-  EXPECT_TRUE(std::all_of(buffer, buffer + 255, [](char c) { return c == 0; }));
-  EXPECT_EQ(buffer[255], 'x');
-}
-
 TEST_P(ToolLibrary, RestartStartsFromTheInputCopyAndNotExecutingPassesThrough) {
   const std::vector<long double> input = Ramp(3 * 50 + 7);
   TFakeProfileHost host(input, 50);

@@ -25,12 +25,12 @@ long double SineOrZero(long double argument) {
   return std::fabs(argument) < kLargestReducibleArgument ? std::sin(argument) : 0.0L;
 }
 
+}  // namespace
+
 int RoundToPixel(long double value) {
   if (!(std::fabs(value) < 1e9L)) return value > 0 ? 1000000000 : -1000000000;
   return static_cast<int>(RoundHalfEven(value));
 }
-
-}  // namespace
 
 TBuiltWavelet BuildWavelet(const TWaveletParameters& p, int timeScale, int width, int height) {
   TBuiltWavelet built;

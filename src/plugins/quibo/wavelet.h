@@ -52,6 +52,8 @@ struct TBuiltWavelet {
 // Evaluates the wavelet on `height` rows (at most kMaxCoefficients are kept) of a picture `width` wide.
 TBuiltWavelet BuildWavelet(const TWaveletParameters& parameters, int timeScale, int width, int height);
 
+// Nearest pixel, halves to even; values far outside any picture are held at +-1e9.
+int RoundToPixel(long double value);
 // Centre offset of the coefficients when correlating: round(count / 2).
 int CorrelationShift(int coefficientCount);
 

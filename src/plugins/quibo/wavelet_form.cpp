@@ -7,9 +7,6 @@
 #include <QPolygon>
 #include <QSpinBox>
 
-#include <cmath>
-
-#include "base/rounding.h"
 #include "plugins/quibo/wavelet_tool.h"
 
 namespace dorvane::quibo {
@@ -23,11 +20,6 @@ QPolygon Polyline(const std::vector<TPixel>& pixels) {
   polygon.reserve(static_cast<int>(pixels.size()));
   for (const TPixel& p : pixels) polygon << QPoint(p.x, p.y);
   return polygon;
-}
-
-int Round(long double value) {
-  if (!(std::fabs(value) < 1e9L)) return value > 0 ? 1000000000 : -1000000000;
-  return static_cast<int>(RoundHalfEven(value));
 }
 
 }  // namespace
@@ -80,7 +72,11 @@ void TDlgForm::TimeScaleEdited() {
 void TDlgForm::PostRebuild() {
   if (rebuildPosted_) return;
   rebuildPosted_ = true;
-  QMetaObject::invokeMethod(this, [this] { RebuildWavelet(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] {
+        if (rebuildPosted_) RebuildWavelet();
+      },
+      Qt::QueuedConnection);
 }
 
 void TDlgForm::RebuildWavelet() {
@@ -109,16 +105,21 @@ void TDlgForm::RebuildWavelet() {
 void TDlgForm::ShowPickedSegment() {
   background_.fill(palette().color(QPalette::Window));
   const auto& segment = tool_.PickedSegment();
-  const int centre = Round(background_.width() / 2.0L);
+  const int centre = RoundToPixel(background_.width() / 2.0L);
   QPolygon line;
   line << QPoint(centre, 0);
   for (std::size_t g = 0; g < segment.size(); ++g)
-    line << QPoint(Round(segment[g] * tool_.PickScale() / 100.0L + centre), static_cast<int>(g));
+    line << QPoint(RoundToPixel(segment[g] * tool_.PickScale() / 100.0L + centre), static_cast<int>(g));
   QPainter painter(&background_);
   painter.setPen(QPen(Qt::red, 1));
   painter.drawPolyline(line);
   painter.end();
   RebuildWavelet();
+}
+
+void TDlgForm::done(int result) {
+  if (rebuildPosted_) RebuildWavelet();
+  TToolDialog::done(result);
 }
 
 void TDlgForm::ExecutingWithTimeScale() {

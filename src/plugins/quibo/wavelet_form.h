@@ -27,6 +27,9 @@ class TDlgForm final : public TToolDialog {
   void RebuildWavelet();
   // Draws the tool's picked trace segment as the background, then rebuilds the wavelet.
   void ShowPickedSegment();
+  // A rebuild still pending when the dialog closes runs first, so the tool keeps the coefficients of the
+  // time scale the dialog ended with.
+  void done(int result) override;
 
  protected:
   void LoadParameters() override;
