@@ -157,6 +157,20 @@ TEST(DepthgainDialog, MouseEditsTheCurveAndPostsTheChange) {
   EXPECT_FALSE(dialog->SecondButton()->isEnabled());
 }
 
+TEST(DepthgainDialog, CursorShowsWhatAClickWouldDo) {
+  TFakeProfileHost host(std::vector<long double>(300, 1.0L), 300);
+  depthgain::TDepthgain tool;
+  tool.SetProfile(&host);
+  auto dialog = OpenForm<depthgain::TDepthgainDialog>(tool, false);
+  QWidget* area = dialog->CurveArea();
+  dialog->CurveHovered(143, 4, Qt::NoModifier);
+  EXPECT_EQ(area->cursor().shape(), Qt::SizeAllCursor);
+  dialog->CurveHovered(143, 4, Qt::ControlModifier);
+  EXPECT_EQ(area->cursor().shape(), Qt::BitmapCursor);
+  dialog->CurveHovered(40, 100, Qt::NoModifier);
+  EXPECT_FALSE(area->testAttribute(Qt::WA_SetCursor));
+}
+
 TEST(DepthgainDialog, EscapeRestoresTheCurveThenClosesAsCancelled) {
   TFakeProfileHost host(std::vector<long double>(300, 1.0L), 300);
   depthgain::TDepthgain tool;
