@@ -13,7 +13,7 @@ void TToolDeleter::operator()(plugin::IPlugin* tool) const {
   }
 }
 
-TPluginLibrary::TPluginLibrary(void* handle, std::string path, TGetTool getTool, TDestroyTool destroyTool)
+TPluginLibrary::TPluginLibrary(TPasskey, void* handle, std::string path, TGetTool getTool, TDestroyTool destroyTool)
     : handle_(handle), path_(std::move(path)), getTool_(getTool), destroyTool_(destroyTool) {}
 
 std::shared_ptr<TPluginLibrary> TPluginLibrary::Open(const std::string& path) {
@@ -25,7 +25,7 @@ std::shared_ptr<TPluginLibrary> TPluginLibrary::Open(const std::string& path) {
     return nullptr;
   }
   auto destroyTool = reinterpret_cast<TDestroyTool>(dlsym(handle, "DestroyTool"));
-  return std::shared_ptr<TPluginLibrary>(new TPluginLibrary(handle, path, getTool, destroyTool));
+  return std::make_shared<TPluginLibrary>(TPasskey{}, handle, path, getTool, destroyTool);
 }
 
 TPluginLibrary::~TPluginLibrary() { dlclose(handle_); }

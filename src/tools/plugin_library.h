@@ -17,9 +17,15 @@ struct TToolDeleter {
 using TToolPtr = std::unique_ptr<plugin::IPlugin, TToolDeleter>;
 
 class TPluginLibrary : public std::enable_shared_from_this<TPluginLibrary> {
+  struct TPasskey {};
+
  public:
   // None when the file cannot be loaded or lacks the GetTool export.
   static std::shared_ptr<TPluginLibrary> Open(const std::string& path);
+  using TGetTool = plugin::IPlugin* (*)();
+  using TDestroyTool = void (*)(plugin::IPlugin*);
+  // Only through Open.
+  TPluginLibrary(TPasskey, void* handle, std::string path, TGetTool getTool, TDestroyTool destroyTool);
   TPluginLibrary(const TPluginLibrary&) = delete;
   TPluginLibrary& operator=(const TPluginLibrary&) = delete;
   ~TPluginLibrary();
@@ -30,10 +36,6 @@ class TPluginLibrary : public std::enable_shared_from_this<TPluginLibrary> {
   void DestroyObject(plugin::IPlugin* tool) const;
 
  private:
-  using TGetTool = plugin::IPlugin* (*)();
-  using TDestroyTool = void (*)(plugin::IPlugin*);
-  TPluginLibrary(void* handle, std::string path, TGetTool getTool, TDestroyTool destroyTool);
-
   void* handle_;
   std::string path_;
   TGetTool getTool_;

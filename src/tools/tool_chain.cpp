@@ -171,13 +171,22 @@ void TToolChain::Clear() {
   Changed();
 }
 
+int TToolChain::ShowDialog(plugin::IPlugin& tool, bool adding) {
+  struct TDialogScope {
+    plugin::IPlugin*& current;
+    ~TDialogScope() { current = nullptr; }
+  } scope{dialogTool_};
+  dialogTool_ = &tool;
+  return tool.ShowDialog(adding);
+}
+
 bool TToolChain::AddTool(const std::string& name) {
   TToolPtr created = registry_.CreateTool(name, &host_);
   if (!created) return false;
   plugin::IPlugin* tool = created.get();
   currentIndex_ = Append(std::move(created));
   RunChain(currentIndex_ - 1);
-  const int result = tool->ShowDialog(true);
+  const int result = ShowDialog(*tool, true);
   const auto entry = std::find_if(entries_.begin(), entries_.end(),
                                   [tool](const TChainEntry& e) { return e.tool.get() == tool; });
   const int index = static_cast<int>(entry - entries_.begin());
@@ -206,7 +215,7 @@ int TToolChain::ShowProperties() {
   plugin::IPlugin* tool = Tool(currentIndex_);
   if (tool == nullptr) return 0;
   const int index = currentIndex_;
-  const int result = tool->ShowDialog(false);
+  const int result = ShowDialog(*tool, false);
   if (result == 1) {
     UpdateEntry(index);
     Touch();

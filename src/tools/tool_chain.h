@@ -60,6 +60,8 @@ class TToolChain {
   bool ToolsModified() const { return toolsModified_; }
   void SetToolsModified(bool value) { toolsModified_ = value; }
   bool ChainIdle() const { return idle_; }
+  // The tool whose dialog is open (the area tool's target), or none.
+  plugin::IPlugin* DialogTool() const { return dialogTool_; }
   T2Dview& Profile() const { return profile_; }
   plugin::IHostProfile& Host() const { return host_; }
   const TListOfTools& Registry() const { return registry_; }
@@ -102,6 +104,7 @@ class TToolChain {
   void ExecuteEntry(int index, bool restart);
   void ProcessEvents() const;
   void Changed() const;
+  int ShowDialog(plugin::IPlugin& tool, bool adding);
 
   T2Dview& profile_;
   plugin::IHostProfile& host_;
@@ -112,6 +115,7 @@ class TToolChain {
   bool toolsModified_ = false;
   bool idle_ = true;
   std::int64_t primedSamples_ = -1;
+  plugin::IPlugin* dialogTool_ = nullptr;
 };
 
 // Names (with extension) of the stencils in a folder, sorted.

@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "base/ini_file.h"
 #include "profile/profile_container.h"
 #include "tools/list_of_plugins_form.h"
 #include "tools/list_of_tools.h"
@@ -313,6 +314,23 @@ void TToolsForm::RefreshStencils() {
   stencilBox_->addItem("...");
   for (const std::string& name : ListStencils(stencilFolder_)) stencilBox_->addItem(QString::fromStdString(name));
   stencilBox_->setCurrentIndex(0);
+}
+
+bool TToolsForm::LoadPlacement(const TIniFile& ini, const QRect& defaults) {
+  const char* section = "ToolsPosition";
+  move(ini.ReadInteger(section, "left", defaults.left()), ini.ReadInteger(section, "top", defaults.top()));
+  resize(std::max(minimumWidth(), ini.ReadInteger(section, "width", defaults.width())),
+         std::max(minimumHeight(), ini.ReadInteger(section, "height", defaults.height())));
+  return ini.ReadBool(section, "Visible", true);
+}
+
+void TToolsForm::SavePlacement(TIniFile& ini, bool visible) const {
+  const char* section = "ToolsPosition";
+  ini.WriteInteger(section, "left", x());
+  ini.WriteInteger(section, "top", y());
+  ini.WriteInteger(section, "width", width());
+  ini.WriteInteger(section, "height", height());
+  ini.WriteBool(section, "Visible", visible);
 }
 
 bool AskSaveToolsBeforeClose(QWidget* parent, TToolChain& chain, const std::string& profilePath) {

@@ -17,6 +17,7 @@ class QTreeWidgetItem;
 
 namespace dorvane {
 
+class TIniFile;
 class TListOfTools;
 class TToolChain;
 class TToolTree;
@@ -38,6 +39,11 @@ class TToolsForm final : public QWidget {
 
   void RefreshTree();
   void RefreshStencils();
+
+  // Position and visibility in the configuration file, section "ToolsPosition"; `defaults` is the place
+  // beside the main window. Returns the stored visibility (default true).
+  bool LoadPlacement(const TIniFile& ini, const QRect& defaults);
+  void SavePlacement(TIniFile& ini, bool visible) const;
 
   void AddClicked();
   void RemoveClicked();

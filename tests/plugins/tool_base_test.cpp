@@ -9,7 +9,9 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 #include <array>
+#include <filesystem>
 
 #include "fake_host.h"
 #include "plugins/common/common_tool.h"
@@ -309,6 +311,18 @@ TEST(PluginLanguage, ModuleNamesFollowTheLibraryName) {
             std::make_pair(std::string("/opt/d/plugins/Abs.RUS"), std::string("/opt/d/plugins/Abs.RU")));
   EXPECT_EQ(LanguageModulePaths("/opt/d.x/plugins/Abs", "RUS"), std::make_pair(std::string(), std::string()));
   EXPECT_EQ(LanguageModulePaths("/opt/d/plugins/Abs.so", ""), std::make_pair(std::string(), std::string()));
+}
+
+TEST(PluginLanguage, ModuleBesideTheLibraryTranslatesUntilAnotherLanguageIsChosen) {
+  const auto dir = std::filesystem::temp_directory_path() / "dorvane_plugin_language";
+  std::filesystem::create_directories(dir);
+  std::filesystem::copy_file(LANGUAGE_MODULE, dir / "Scale.RU", std::filesystem::copy_options::overwrite_existing);
+  const std::string library = (dir / "Scale.so").string();
+  ASSERT_TRUE(SwitchPluginLanguage(plugin::kLanguageRussian, library));  // Scale.RUS is absent: Scale.RU
+  EXPECT_EQ(QCoreApplication::translate("dorvane::TToolDialog", "Add"), QString::fromUtf8("Добавить"));
+  EXPECT_FALSE(SwitchPluginLanguage(plugin::kLanguageEnglish, library));
+  EXPECT_EQ(QCoreApplication::translate("dorvane::TToolDialog", "Add"), "Add");
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Tool-list files and stencils: exact bytes, read-back, and every kind of damaged file.
 #include <fstream>
+#include <random>
 
 #include "base/byte_stream.h"
 #include "chain_fixture.h"
@@ -156,6 +157,25 @@ TEST_F(ToolListFile, EndPositionThatDoesNotAdvanceEndsTheReading) {
   beyond[23] = 0x7F;  // the end position points past the file
   chain.LoadToolList(WriteFile("beyond.tls", beyond));
   EXPECT_EQ(Texts(chain), (std::vector<std::string>{"Rectifier"}));
+}
+
+TEST_F(ToolListFile, DamagedFilesNeverCrashOrHang) {
+  const auto valid = Bytes().Header().Block("Abs", kAbsRest).Block("Fake", kFakeRest).Block("Abs", kAbsRest).data;
+  std::mt19937 random(1425);
+  for (int round = 0; round < 300; ++round) {
+    auto bytes = valid;
+    for (int flips = 1 + round % 4; flips > 0; --flips)
+      bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
+    bytes.resize(1 + random() % bytes.size());
+    T2Dview other;
+    TProfileHost otherHost(other);
+    TToolChain c(other, otherHost, registry, state);
+    try {
+      c.LoadToolList(WriteFile("damaged.tls", bytes));
+    } catch (const std::exception&) {
+    }
+    EXPECT_LE(c.Count(), static_cast<int>(bytes.size()));
+  }
 }
 
 TEST_F(ToolListFile, MissingFileChangesNothing) {

@@ -12,9 +12,11 @@
 #include <QTreeWidget>
 #include <filesystem>
 
+#include "base/ini_file.h"
 #include "profile/profile_container.h"
 #include "tools/list_of_plugins_form.h"
 #include "tools/list_of_tools.h"
+#include "tools/plugin_menus.h"
 #include "tools/profile_host.h"
 #include "tools/tool_chain.h"
 #include "tools/tools_form.h"
@@ -172,6 +174,41 @@ TEST_F(ToolsForm, CloseQuestionSavesTheToolList) {
   EXPECT_TRUE(AskSaveToolsBeforeClose(nullptr, chain, profilePath));
   EXPECT_TRUE(std::filesystem::exists(dir / "line7.tls"));
   EXPECT_EQ(dialogs().asked.front(), "Save tools for the line7.zarn file before closed?");
+}
+
+TEST_F(ToolsForm, PlacementIsKeptInTheConfiguration) {
+  TIniFile ini((dir / "dorvane2.ini").string());
+  EXPECT_TRUE(form.LoadPlacement(ini, QRect(700, 120, 250, 500)));
+  EXPECT_EQ(form.pos(), QPoint(700, 120));
+  form.move(40, 50);
+  form.resize(300, 600);
+  form.SavePlacement(ini, false);
+  TIniFile reread((dir / "dorvane2.ini").string());
+  TToolsForm other(registry, (dir / "plugins").string());
+  EXPECT_FALSE(other.LoadPlacement(reread, QRect(700, 120, 250, 500)));
+  EXPECT_EQ(other.pos(), QPoint(40, 50));
+  EXPECT_EQ(other.size(), QSize(300, 600));
+}
+
+TEST(PluginMenus, ConvertersPrecedeTheBuiltInExportsAndFillTheImportMenu) {
+  TListOfTools registry;
+  registry.ScanPlugins(FAKE_PROGRAM_DIR, true);
+  QMenu importMenu, exportMenu;
+  QAction* toBmp = exportMenu.addAction("to BMP");
+  exportMenu.addAction("to WMF");
+  std::vector<int> imported, exported;
+  InstallPluginMenus(registry, importMenu, exportMenu, toBmp, [&](int n) { imported.push_back(n); },
+                     [&](int n) { exported.push_back(n); });
+  QStringList exports, imports;
+  for (QAction* action : exportMenu.actions()) exports << action->text();
+  for (QAction* action : importMenu.actions()) imports << action->text();
+  EXPECT_EQ(exports, (QStringList{"Export Converter A", "Export Converter B", "to BMP", "to WMF"}));
+  EXPECT_EQ(imports, (QStringList{"Import Converter A", "Import Converter B"}));
+  EXPECT_EQ(exportMenu.actions()[1]->objectName(), "ExportMenu1");
+  importMenu.actions()[1]->trigger();
+  exportMenu.actions()[0]->trigger();
+  EXPECT_EQ(imported, std::vector<int>{1});
+  EXPECT_EQ(exported, std::vector<int>{0});
 }
 
 TEST(ListOfPluginsForm, ListsToolsAndShowsTheSelectedDescription) {

@@ -66,8 +66,10 @@ std::pair<std::string, std::string> LanguageModulePaths(const std::string& libra
   return {stem + abbreviation, stem + abbreviation.substr(0, 2)};
 }
 
-bool SwitchPluginLanguage(std::int32_t language) {
-  const auto [full, shortened] = LanguageModulePaths(OwnLibraryPath(), LanguageAbbreviation(language));
+bool SwitchPluginLanguage(std::int32_t language) { return SwitchPluginLanguage(language, OwnLibraryPath()); }
+
+bool SwitchPluginLanguage(std::int32_t language, const std::string& libraryPath) {
+  const auto [full, shortened] = LanguageModulePaths(libraryPath, LanguageAbbreviation(language));
   std::unique_ptr<TLanguageModule> module = LoadModule(full);
   if (!module) module = LoadModule(shortened);
   ReleaseModule();

@@ -15,5 +15,7 @@ std::pair<std::string, std::string> LanguageModulePaths(const std::string& libra
 // Installs the language module for `language` as the plug-in's translator, releasing the one loaded before.
 // Returns false and removes the previous module when none is found, so the built-in texts show.
 bool SwitchPluginLanguage(std::int32_t language);
+// The same for a library at `libraryPath`.
+bool SwitchPluginLanguage(std::int32_t language, const std::string& libraryPath);
 
 }  // namespace dorvane
