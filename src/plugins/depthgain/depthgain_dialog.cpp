@@ -92,6 +92,8 @@ void TDepthgainDialog::showEvent(QShowEvent* event) {
   FitOnShow();
   tool_.RestoreCurve() = tool_.Curve();
   Draw();
+  // Once the window manager has framed the dialog its title height is known; level the curve again.
+  QMetaObject::invokeMethod(this, [this] { Align(); }, Qt::QueuedConnection);
 }
 
 void TDepthgainDialog::hideEvent(QHideEvent* event) {
