@@ -1,0 +1,51 @@
+#include "plugins/comparator/comparator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "base/rounding.h"
+
+namespace dorvane::comparator {
+
+namespace {
+
+int RoundToInt(long double value) {
+  constexpr long double kLow = std::numeric_limits<std::int32_t>::min();
+  constexpr long double kHigh = std::numeric_limits<std::int32_t>::max();
+  if (!(value >= kLow)) return std::numeric_limits<std::int32_t>::min();
+  if (!(value <= kHigh)) return std::numeric_limits<std::int32_t>::max();
+  return static_cast<int>(RoundHalfEven(value));
+}
+
+}  // namespace
+
+void ApplyThreshold(long double* samples, std::size_t count, long double threshold) {
+  for (std::size_t i = 0; i < count; ++i)
+    if (threshold > std::fabs(samples[i])) samples[i] = 0.0L;
+}
+
+TThresholdSlider SliderFor(long double maxAmplitude, long double threshold) {
+  TThresholdSlider slider;
+  // An input of zeros has no amplitude; the slider still needs a range that holds its minimum.
+  slider.maximum = std::max(slider.minimum, RoundToInt(maxAmplitude));
+  slider.position = RoundToInt(slider.maximum - threshold);
+  return slider;
+}
+
+long double ThresholdAt(const TThresholdSlider& slider) {
+  return static_cast<long double>(slider.maximum) - slider.position;
+}
+
+std::string ThresholdLabel(long double threshold, long double maxAmplitude) {
+  char text[64];
+  std::snprintf(text, sizeof text, "Treshold= %d (max=%d)", RoundToInt(threshold), RoundToInt(maxAmplitude));
+  return text;
+}
+
+void WriteThreshold(TByteStream& stream, long double threshold) { stream.WriteI32(RoundToInt(threshold)); }
+
+long double ReadThreshold(TByteStream& stream) { return stream.ReadI32(); }
+
+}  // namespace dorvane::comparator

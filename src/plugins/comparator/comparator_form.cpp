@@ -1,0 +1,62 @@
+#include "plugins/comparator/comparator_form.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "plugins/comparator/comparator.h"
+#include "plugins/comparator/comparator_tool.h"
+#include "plugins/comparator/histogram.h"
+
+namespace dorvane::comparator {
+
+TComparatorForm::TComparatorForm(TComparatorTool& tool, QWidget* parent) : TToolDialog(tool, parent), tool_(tool) {
+  label_ = new QLabel(QStringLiteral("Treshold= 1"), this);
+  slider_ = new QSlider(Qt::Vertical, this);
+  slider_->setRange(1, 1000);
+  slider_->setPageStep(50);
+  slider_->setTickPosition(QSlider::NoTicks);
+  // The smallest position at the top: raising the thumb raises the threshold.
+  slider_->setInvertedAppearance(true);
+  slider_->setInvertedControls(true);
+  slider_->setFixedHeight(kHistogramHeight);
+  image_ = new QLabel(this);
+  image_->setFixedSize(kHistogramWidth, kHistogramHeight);
+  auto* row = new QHBoxLayout();
+  row->addWidget(slider_);
+  row->addWidget(image_);
+  ParameterLayout()->addWidget(label_);
+  ParameterLayout()->addLayout(row);
+  setMinimumSize(206, 303);
+  connect(slider_, &QSlider::valueChanged, this, [this] { SliderMoved(); });
+  TComparatorForm::RetranslateUi();
+}
+
+void TComparatorForm::RetranslateUi() {
+  TToolDialog::RetranslateUi();
+  setWindowTitle(tr("Enter Tool Caption"));
+}
+
+void TComparatorForm::LoadParameters() {
+  image_->setPixmap(QPixmap::fromImage(tool_.BuildHistogram()));
+  const TThresholdSlider rules = SliderFor(tool_.MaxAmplitude(), tool_.Threshold());
+  slider_->setMaximum(rules.maximum);
+  slider_->setValue(rules.position);
+  ShowThreshold();
+}
+
+void TComparatorForm::ShowThreshold() {
+  label_->setText(QString::fromStdString(comparator::ThresholdLabel(tool_.Threshold(), tool_.MaxAmplitude())));
+}
+
+void TComparatorForm::SliderMoved() {
+  if (!Ready()) return;
+  tool_.SetThreshold(ThresholdAt({slider_->minimum(), slider_->maximum(), slider_->value()}));
+  ShowThreshold();
+  OfferRestore();
+  if (tool_.GetExecuting()) tool_.Notify();
+}
+
+}  // namespace dorvane::comparator

@@ -1,0 +1,56 @@
+#include "plugins/comparator/comparator_tool.h"
+
+#include <QPainter>
+
+#include "plugins/comparator/comparator.h"
+#include "plugins/comparator/comparator_form.h"
+#include "plugins/comparator/histogram.h"
+#include "plugins/common/plugin_byte_stream.h"
+
+namespace dorvane::comparator {
+
+TComparatorTool::TComparatorTool()
+    : TCommonTool(kToolName, kDescriptionEn, kDescriptionRuUtf8),
+      histogramPicture_(kHistogramWidth, kHistogramHeight, QImage::Format_RGB32),
+      threshold_(kDefaultThreshold),
+      maxAmplitude_(kDefaultMaxAmplitude),
+      savedThreshold_(kDefaultThreshold) {
+  histogramPicture_.fill(Qt::white);
+}
+
+const QImage& TComparatorTool::BuildHistogram() {
+  if (!HasInputCopy()) return histogramPicture_;
+  const THistogram histogram = comparator::BuildHistogram(InputCopy().data(), InputCopy().size());
+  maxAmplitude_ = histogram.maxAmplitude;
+  const auto lengths = HistogramBarLengths(histogram);
+  histogramPicture_.fill(Qt::white);
+  QPainter painter(&histogramPicture_);
+  painter.setPen(QPen(Qt::black, 1));
+  for (int i = 0; i < kHistogramBins; ++i) {
+    const int row = kHistogramHeight - i;
+    // The end point is not part of the line.
+    if (lengths[i] > 1) painter.drawLine(0, row, lengths[i] - 1, row);
+    else if (lengths[i] == 1) painter.drawPoint(0, row);
+  }
+  return histogramPicture_;
+}
+
+void TComparatorTool::Process(std::span<long double> block, std::int64_t traces, std::int32_t longTrace) {
+  ApplyThreshold(block.data(), static_cast<std::size_t>(traces * longTrace), threshold_);
+}
+
+void TComparatorTool::SavePayload(plugin::IStream& stream) {
+  TPluginByteStream bytes(stream);
+  WriteThreshold(bytes, threshold_);
+}
+
+void TComparatorTool::LoadPayload(plugin::IStream& stream) {
+  TPluginByteStream bytes(stream);
+  threshold_ = ReadThreshold(bytes);
+}
+
+std::unique_ptr<TToolDialog> TComparatorTool::CreateDialog(QWidget* parent) {
+  return std::make_unique<TComparatorForm>(*this, parent);
+}
+
+}  // namespace dorvane::comparator

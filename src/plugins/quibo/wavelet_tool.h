@@ -1,0 +1,54 @@
+// TWavelet: the "Wavelet Filter" tool. Its wavelet parameters, the coefficients its dialog builds from them
+// (or a tool list brings), the correlation of every trace with them, and the picked trace segment.
+#pragma once
+#include <vector>
+
+#include "plugins/common/common_tool.h"
+#include "plugins/quibo/wavelet.h"
+
+namespace dorvane::quibo {
+
+class TDlgForm;
+
+class TWavelet final : public TCommonTool {
+ public:
+  TWavelet();
+  ~TWavelet() override;
+
+  std::int32_t ShowDialog(bool adding) override;
+  plugin::TRect32 GetPluginArea() override { return {0, 0, pictureWidth_, pictureHeight_}; }
+  void AreaPicked(std::int32_t trace, std::int32_t first, std::int32_t count) override;
+
+  int PictureWidth() const { return pictureWidth_; }
+  int PictureHeight() const { return pictureHeight_; }
+  const TWaveletParameters& Parameters() const { return parameters_; }
+  void SetTimeScale(std::int32_t timeScale) { parameters_.timeScale = timeScale; }
+  std::int32_t PickScale() const { return pickScale_; }
+  const TCoefficients& Coefficients() const { return coefficients_; }
+  std::int32_t MaxOffset() const { return maxOffset_; }
+  const std::vector<long double>& PickedSegment() const { return pickedSegment_; }
+  // Builds the wavelet for the picture's size at `timeScale` and keeps its coefficients.
+  TBuiltWavelet BuildWavelet(int timeScale);
+  void AttachDialog(TDlgForm* dialog) { dialog_ = dialog; }
+
+ protected:
+  void Process(std::span<long double> block, std::int64_t traces, std::int32_t longTrace) override;
+  void SavePayload(plugin::IStream& stream) override;
+  void LoadPayload(plugin::IStream& stream) override;
+  void SaveParameterState() override { savedParameters_ = parameters_; }
+  void PutBackParameterState() override { parameters_ = savedParameters_; }
+  std::unique_ptr<TToolDialog> CreateDialog(QWidget* parent) override;
+
+ private:
+  int pictureWidth_ = 100;
+  int pictureHeight_ = 300;
+  std::vector<long double> pickedSegment_;
+  TWaveletParameters parameters_;
+  TWaveletParameters savedParameters_;
+  std::int32_t pickScale_ = 10;
+  TCoefficients coefficients_;
+  std::int32_t maxOffset_ = 0;
+  TDlgForm* dialog_ = nullptr;  // the open dialog, owned by ShowDialog
+};
+
+}  // namespace dorvane::quibo
