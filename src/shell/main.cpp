@@ -10,6 +10,8 @@
 #include "shell/splash_form.h"
 #include "shell/start_options.h"
 #include "shell/termination_watcher.h"
+#include "tools/list_of_tools.h"
+#include "tools/tools_form.h"
 #include "ui/dialog_facade.h"
 
 using namespace dorvane;
@@ -55,8 +57,10 @@ int main(int argc, char** argv) {
   mainOptions.programPath = programPath;
   mainOptions.configurationPath = options.configuration;
   mainOptions.port = options.port;
-  mainOptions.reportInitialisation = [&splash](const QString& name) { splash.ShowInitialisation(name); };
+  mainOptions.reportInitialisation = [&splash](const QString& text) { splash.ShowStatus(text); };
   TMainForm mainForm(mainOptions);
+  TToolsForm toolsForm(mainForm.ToolRegistry(), (mainForm.ProgramDir() + "/" + kPluginFolder).toStdString());
+  mainForm.SetToolsWindow(toolsForm);
 
   if (!options.noSplashDelay) Pause(kSplashPauseMs);
   splash.close();

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <cstring>
 #include <filesystem>
 
 #include "base/file_stream.h"
@@ -27,6 +28,10 @@
 #include "shell/pictures.h"
 #include "shell/splash_form.h"
 #include "shell/trace_sound.h"
+#include "tools/list_of_tools.h"
+#include "tools/plugin_menus.h"
+#include "tools/tool_chain.h"
+#include "tools/tools_form.h"
 #include "ui/dialog_facade.h"
 #include "ui/window_position.h"
 
@@ -89,6 +94,38 @@ QString WithExtension(const QString& path, const QString& extension) {
   return QString::fromStdString(std::filesystem::path(path.toStdString()).replace_extension(extension.toStdString()).string());
 }
 
+// What an import/export plug-in may ask of the main window: file choice and errors through the dialogs,
+// and the profile it exports from or imports into.
+class TPluginApplication final : public plugin::IHostApplication {
+ public:
+  TPluginApplication(QWidget* parent, TProfileWindow* window) : parent_(parent), window_(window) {}
+
+  bool ChooseFile(bool forSaving, const char* title, const char* filter, char* buffer, std::int32_t size) override {
+    TFileChoice choice;
+    choice.save = forSaving;
+    choice.confirmOverwrite = forSaving;
+    choice.title = QString::fromUtf8(title);
+    choice.filter = QString::fromUtf8(filter);
+    const QByteArray path = TDialogs::Current().ChooseFile(parent_, choice).toUtf8();
+    if (path.isEmpty() || path.size() >= size) return false;  // a path that does not fit is no path
+    std::memcpy(buffer, path.constData(), static_cast<std::size_t>(path.size()) + 1);
+    return true;
+  }
+  void ShowError(const char* text) override {
+    TDialogs::Current().Tell(parent_, QString::fromUtf8(text), TTellKind::Error);
+  }
+  plugin::IHostProfile* ActiveProfile() override { return window_ ? &window_->Tools().Host() : nullptr; }
+  void SetRawSamples(const std::int16_t* samples, std::int64_t count, std::int32_t samplesPerTrace) override {
+    if (!window_ || samples == nullptr || samplesPerTrace < 1 || count < samplesPerTrace) return;
+    for (std::int64_t at = 0; at + samplesPerTrace <= count; at += samplesPerTrace)
+      window_->Profile().AppendTrace(std::span<const std::int16_t>(samples + at, samplesPerTrace));
+  }
+
+ private:
+  QWidget* parent_;
+  TProfileWindow* window_;
+};
+
 }  // namespace
 
 TMainForm::TMainForm(TMainFormOptions options, QWidget* parent)
@@ -129,6 +166,7 @@ TMainForm::TMainForm(TMainFormOptions options, QWidget* parent)
   TProfileEnvironment::Current().programDir = programDir_.toStdString();
   saveDialogDir_ = programDir_;
   ReadConfiguration();
+  CreateToolRegistry();
   TProfileEnvironment::Current().preferredType = settings_.typeOfGPR;
   ApplyLanguage(settings_.language);
 
@@ -140,6 +178,8 @@ TMainForm::TMainForm(TMainFormOptions options, QWidget* parent)
 
 TMainForm::~TMainForm() {
   if (!configurationWritten_) WriteConfiguration();
+  // The tools of the profile windows live in the registry's libraries: the windows go first.
+  qDeleteAll(mdi_->subWindowList());
   TProfileEnvironment::Current().preferredType.reset();
   TProfileEnvironment::Current().playTraceSound = nullptr;
 }
@@ -359,6 +399,64 @@ void TMainForm::ReadConfiguration() {
   saveDialogDir_ = settings_.initialDir.empty() ? LastUsedFolder() : QString::fromStdString(settings_.initialDir);
 }
 
+void TMainForm::CreateToolRegistry() {
+  registry_ = std::make_unique<TListOfTools>(TProfileEnvironment::Current().messages);
+  registry_->splashLabel = [this](const std::string& text) {
+    if (options_.reportInitialisation) options_.reportInitialisation(QString::fromStdString(text));
+  };
+  registry_->processEvents = [] { QCoreApplication::processEvents(); };
+  registry_->ScanPlugins(programDir_.toStdString(), true);
+  registry_->splashLabel = nullptr;
+  InstallPluginMenus(*registry_, *importMenu_, *exportMenu_, actions_.exportBmp, [this](int n) { ImportWith(n); },
+                     [this](int n) { ExportWith(n); });
+  importMenu_->menuAction()->setVisible(!importMenu_->actions().isEmpty());
+}
+
+void TMainForm::ImportWith(int n) {
+  TProfileWindow* window = CreateProfileWindow(true);
+  plugin::IPlugin& converter = registry_->ExImPlugin(n);
+  converter.SetProfile(&window->Tools().Host());
+  TPluginApplication application(this, window);
+  converter.Import(application);
+  converter.SetProfile(nullptr);
+  if (window->Profile().RawSize() == 0) {
+    window->Profile().Settings().SetNeedForSave(false);
+    if (auto* sub = SubWindowOf(*window)) sub->close();
+  }
+  if (TProfileWindow* active = ActiveProfileWindow()) active->Tools().RunChain(0);
+  UpdateCommands();
+}
+
+void TMainForm::ExportWith(int n) {
+  TPluginApplication application(this, ActiveProfileWindow());
+  registry_->ExImPlugin(n).Export(application);
+  UpdateCommands();
+}
+
+void TMainForm::SetToolsWindow(TToolsForm& tools) {
+  tools.language = [this] { return settings_.language; };
+  tools.setWindowFlags(tools.windowFlags() | Qt::Tool | Qt::WindowStaysOnTopHint);
+  tools.setAttribute(Qt::WA_QuitOnClose, false);
+  connect(&tools, &TToolsForm::Closed, actions_.tools, [this] { actions_.tools->setChecked(false); });
+  const QRect frame = frameGeometry();
+  const int infoHeight = infoWindow_ ? infoWindow_->frameGeometry().height() : 0;
+  const int infoWidth = infoWindow_ ? infoWindow_->frameGeometry().width() : tools.width();
+  const bool visible = tools.LoadPlacement(configuration_->Ini(), QRect(frame.right() + 1, frame.top() + infoHeight,
+                                                                        infoWidth, frame.height() - infoHeight));
+  connect(this, &TMainForm::ConfigurationWriting, &tools,
+          [this, &tools](TIniFile& ini) { tools.SavePlacement(ini, actions_.tools->isChecked()); });
+  connect(this, &TMainForm::ActiveProfileWindowChanged, &tools,
+          [&tools](TProfileWindow* window) { tools.SetChain(window ? &window->Tools() : nullptr); });
+  connect(this, &TMainForm::ChainClosing, &tools, [&tools](TToolChain* chain) {
+    if (tools.Chain() == chain) tools.SetChain(nullptr);
+  });
+  TProfileWindow* active = ActiveProfileWindow();
+  tools.SetChain(active ? &active->Tools() : nullptr);
+  SetSideWindows(infoWindow_, &tools);
+  actions_.tools->setChecked(visible);
+  tools.setVisible(visible);
+}
+
 bool TMainForm::WriteConfiguration() {
   configurationWritten_ = true;
   try {
@@ -480,6 +578,7 @@ TProfileWindow* TMainForm::CreateProfileWindow(bool isNew) {
     } else {
       settings.SetFileName("ZarnScan_" + std::to_string(mdi_->subWindowList().size()));
     }
+    if (!lastFile.isEmpty() && QFileInfo(lastFile).isFile()) window->LoadToolList(WithExtension(lastFile, ".tls"));
     window->Widget()->setWindowTitle(QString::fromStdString(settings.FileName()));
     window->SetWheelCountdown(settings_.odometerMult);
   }

@@ -21,7 +21,9 @@ class QProgressBar;
 
 namespace dorvane {
 
+class TListOfTools;
 class TOpenZarnDialog;
+class TToolsForm;
 class TTraceSound;
 class TAnnunciator;
 
@@ -45,7 +47,7 @@ struct TMainFormOptions {
   QString configurationPath;  // empty: beside the program
   QString port;               // a port for this run only (device path or "sim"); empty: as configured
   TProfileWindowFactory profileWindowFactory;  // empty: TMainProfileWindow
-  std::function<void(const QString&)> reportInitialisation;  // plug-in scan progress (splash label)
+  std::function<void(const QString&)> reportInitialisation;  // plug-in scan progress: the splash line's text
 };
 
 class TMainForm final : public QMainWindow, public TProfileWindowHost {
@@ -71,6 +73,9 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   QSize Workspace(const QWidget* window) const override;
   int OdometerStep() const override { return settings_.odometer; }
   void ShowProgress(int value, int maximum) override;
+  const TListOfTools& ToolRegistry() const override { return *registry_; }
+  void ToolDialogShown(bool open) override { OpenToolDialogs += open ? 1 : -1; }
+  void ToolChainClosing(TToolChain& chain) override { emit ChainClosing(&chain); }
 
   // The save dialog ("Save Zarn File"); empty when cancelled.
   QString ChooseSaveFile(const QString& suggestedPath);
@@ -96,11 +101,18 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   QString LogFilePath() const;
   // The port to open: the one given for this run, otherwise the configured one.
   QString PortDevice() const;
-  int Language() const { return settings_.language; }
+  int Language() const override { return settings_.language; }
   int OpenToolDialogs = 0;
 
   // Side windows placed beside the main window whenever it moves or is resized (set by later issues).
   void SetSideWindows(QWidget* info, QWidget* tools);
+  // The tools window: its place and visibility from the configuration, the active window's chain, Window >
+  // Tools and the tools button, the tool descriptions in the main window's language. It must outlive nothing
+  // of the main window but its own connections.
+  void SetToolsWindow(TToolsForm& tools);
+  // File > Import and File > Export entries of the n-th import/export plug-in.
+  void ImportWith(int n);
+  void ExportWith(int n);
   // The maximised size: the screen less 122 pixels wide and 30 high, at the top-left corner.
   QRect MaximizedGeometry() const;
 
@@ -119,6 +131,8 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   void ProfileCommandsEnabled(bool anyProfile);
   // Another profile window became the active one (nullptr: none); the tools window shows its chain.
   void ActiveProfileWindowChanged(dorvane::TProfileWindow* window);
+  // A profile window's chain is about to be destroyed.
+  void ChainClosing(dorvane::TToolChain* chain);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -133,6 +147,7 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   void CreateStatusBar();
   void ConnectCommands();
   void ReadConfiguration();
+  void CreateToolRegistry();
   bool WriteConfiguration();
   void ApplyLanguage(int language);
   void ShowHistory();
@@ -153,6 +168,7 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   QString helpFile_ = "DORVANE_EN.CHM";
   QString saveDialogDir_;
   std::unique_ptr<TConfiguration> configuration_;
+  std::unique_ptr<TListOfTools> registry_;
   TShellSettings settings_;
   TRecentFiles history_;
   TMainActions actions_{};

@@ -15,6 +15,8 @@ class TMainProfileWindow final : public TView2DForm, public TProfileWindow {
   bool OpenProfile(const QString& path) override { return TView2DForm::OpenProfile(path); }
   bool SaveProfile(const QString& path) override { return TView2DForm::SaveProfile(path); }
   bool SaveToolList(const QString& path) override { return TView2DForm::SaveToolList(path); }
+  void LoadToolList(const QString& path) override { TView2DForm::LoadToolList(path); }
+  TToolChain& Tools() override { return Chain(); }
   void UpdateAxes() override { TView2DForm::UpdateAxes(); }
   void ZoomStep(bool zoomIn) override { TView2DForm::ZoomStep(zoomIn); }
   void FitWindow(bool toHeight) override { TView2DForm::FitWindow(toHeight); }

@@ -30,6 +30,8 @@ class TProfileWindow {
   // False when refused (later-version question) or failed; failures are shown by the window.
   virtual bool SaveProfile(const QString& path) = 0;
   virtual bool SaveToolList(const QString& path) = 0;
+  virtual void LoadToolList(const QString& path) = 0;
+  virtual TToolChain& Tools() = 0;
   virtual void UpdateAxes() = 0;
 
   virtual void ZoomStep(bool zoomIn) = 0;

@@ -49,8 +49,8 @@ TSplashForm::TSplashForm(QWidget* parent, QString version) : QDialog(parent), ve
   }
 }
 
-void TSplashForm::ShowInitialisation(const QString& name) {
-  statusLabel->setText(tr("Initialisation: %1").arg(name));
+void TSplashForm::ShowStatus(const QString& text) {
+  statusLabel->setText(text);
   statusLabel->repaint();
 }
 

@@ -16,8 +16,8 @@ class TSplashForm final : public QDialog {
   // version: the four numbers of the program's version; empty shows "Absent version info".
   explicit TSplashForm(QWidget* parent, QString version);
 
-  // "Initialisation: %s" for each plug-in the registry takes in.
-  void ShowInitialisation(const QString& name);
+  // The status line: what the tool registry is taking in ("Initialisation: Abs.so", a tool's name).
+  void ShowStatus(const QString& text);
   // Replaces the shell's "open" of the link (tests).
   std::function<void(const QString& address)> openAddress;
 

@@ -258,10 +258,14 @@ void TToolChain::WriteToolList(TByteStream& stream) const {
 }
 
 void TToolChain::SaveToolList(const std::string& path) {
+  SaveStencil(path);
+  toolsModified_ = false;
+}
+
+void TToolChain::SaveStencil(const std::string& path) const {
   TReplacingFileStream stream(path);
   WriteToolList(stream);
   stream.Commit();
-  toolsModified_ = false;
 }
 
 void TToolChain::ReadToolList(TByteStream& stream) {

@@ -92,6 +92,8 @@ class TToolChain {
   void ClearSet() { ApplyStencil({}, {}); }
 
   void SaveToolList(const std::string& path);
+  // Writes the chain as a stencil; the profile's own tool list is still unsaved afterwards.
+  void SaveStencil(const std::string& path) const;
   // Nothing happens when the file does not exist. Stream errors of a truncated file reach the caller;
   // entries read before stay.
   void LoadToolList(const std::string& path);

@@ -1,5 +1,6 @@
 #include "tools/tools_form.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -152,6 +153,11 @@ TToolsForm::TToolsForm(const TListOfTools& registry, std::string stencilFolder, 
 
 TToolsForm::~TToolsForm() { DetachChain(); }
 
+void TToolsForm::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  emit Closed();
+}
+
 QTreeWidget* TToolsForm::Tree() const { return tree_; }
 
 void TToolsForm::DetachChain() {
@@ -293,7 +299,7 @@ void TToolsForm::SaveSetClicked() {
   choice.confirmOverwrite = true;
   const QString path = TDialogs::Current().ChooseFile(this, choice);
   if (path.isEmpty()) return;
-  Guarded([&] { chain_->SaveToolList(path.toStdString()); });
+  Guarded([&] { chain_->SaveStencil(path.toStdString()); });
   RefreshStencils();
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+class QCloseEvent;
 class QComboBox;
 class QMenu;
 class QAction;
@@ -68,6 +69,13 @@ class TToolsForm final : public QWidget {
   QPushButton* ExecuteAllButton() const { return executeAllButton_; }
   QPushButton* ClearSetButton() const { return clearSetButton_; }
   QPushButton* SaveSetButton() const { return saveSetButton_; }
+
+ signals:
+  // The user closed the window (the Tools menu item and button follow).
+  void Closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void UpdateItem(int index);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QScrollBar>
 #include <cmath>
 #include <qcustomplot.h>
@@ -12,6 +13,8 @@
 #include "base/file_stream.h"
 #include "base/rounding.h"
 #include "profile/profile_container.h"
+#include "tools/chain_window_link.h"
+#include "tools/tools_form.h"
 #include "ui/dialog_facade.h"
 #include "view/radargram_tickers.h"
 #include "view/view_host.h"
@@ -25,10 +28,6 @@ constexpr int kLaterVersion = 9;
 constexpr int kFitSpacing = 4;
 constexpr int kLargeStep = 20;
 
-// Shared by every profile window: a chain is running somewhere, and a run was asked for meanwhile.
-bool gChainBusy = false;
-bool gChainPending = false;
-
 std::string Std(const QString& text) { return text.toStdString(); }
 
 QCPAxisTicker* AxisTicker(QCPAxis* axis) { return axis->ticker().data(); }
@@ -39,7 +38,8 @@ TView2DForm::TView2DForm(QWidget* parent, TViewHost* host, const TProfileEnviron
     : QWidget(parent),
       host_(host ? host : &TViewHost::Default()),
       profile_(std::make_unique<T2Dview>(environment ? environment : &TProfileEnvironment::Current())),
-      chain_(std::make_unique<TDisplayOnlyChain>()),
+      toolHost_(*profile_),
+      chain_(std::make_unique<TToolChain>(*profile_, toolHost_, host_->ToolRegistry())),
       fillColor_(QApplication::palette().color(QPalette::Window)),
       radargram_(fillColor_.rgb()) {
   setObjectName("View2DForm");
@@ -141,14 +141,16 @@ TView2DForm::TView2DForm(QWidget* parent, TViewHost* host, const TProfileEnviron
 
   profile_->OnTraceAppended = [this] { AppendColumn(); };
   profile_->OnDisplayChanged = [this] {
-    toolsModified_ = true;
+    chain_->SetToolsModified(true);
     emit viewStateChanged();
   };
-  profile_->Settings().OnPaletteNameChanged = [this] { toolsModified_ = true; };
+  profile_->Settings().OnPaletteNameChanged = [this] { chain_->SetToolsModified(true); };
   MakeDefaultPalette();
+  LinkToolHost();
 }
 
 TView2DForm::~TView2DForm() {
+  host_->ToolChainClosing(*chain_);
   profile_->OnTraceAppended = nullptr;
   profile_->OnDisplayChanged = nullptr;
   profile_->Settings().OnPaletteNameChanged = nullptr;
@@ -157,9 +159,7 @@ TView2DForm::~TView2DForm() {
 bool TView2DForm::HasSamples() const { return profile_->RawSize() > 0; }
 
 QString TView2DForm::ToolListPath(const QString& profilePath) {
-  const QFileInfo info(profilePath);
-  const QString stem = info.suffix().isEmpty() ? profilePath : profilePath.left(profilePath.size() - info.suffix().size() - 1);
-  return stem + ".tls";
+  return QString::fromStdString(dorvane::ToolListPath(Std(profilePath)));
 }
 
 QString TView2DForm::FileNameOnly() const {
@@ -187,19 +187,23 @@ bool TView2DForm::OpenProfile(const QString& path) {
   setWindowTitle(QFileInfo(path).fileName());
   QApplication::restoreOverrideCursor();
   host_->ProcessEvents();
-  try {
-    chain_->LoadToolList(Std(ToolListPath(path)), *profile_);
-  } catch (const std::exception& error) {
-    Tell(QString::fromStdString(error.what()));
-  }
-  toolsModified_ = false;
-  ApplyPaletteOfProfile();
+  LoadToolList(ToolListPath(path));
   RunChain(0);
   UpdateScrollBars();
   host_->ProcessEvents();
   SizeToContent();
   profile_->SetDataChanged(false);
   return true;
+}
+
+void TView2DForm::LoadToolList(const QString& path) {
+  try {
+    chain_->LoadToolList(Std(path));
+  } catch (const std::exception& error) {
+    Tell(QString::fromStdString(error.what()));
+  }
+  chain_->SetToolsModified(false);
+  ApplyPaletteOfProfile();
 }
 
 // The palette the profile names, from the program's pal folder; the grey ramp when it is missing or unreadable.
@@ -239,52 +243,40 @@ bool TView2DForm::SaveProfile(const QString& path) {
 
 bool TView2DForm::SaveToolList(const QString& path) {
   try {
-    chain_->SaveToolList(Std(path), *profile_);
+    chain_->SaveToolList(Std(path));
   } catch (const std::exception& error) {
     Tell(QString::fromStdString(error.what()));
     return false;
   }
-  toolsModified_ = false;
   return true;
 }
 
 // ---- chain ----
 
-void TView2DForm::SetChain(std::unique_ptr<TViewChain> chain) {
-  chain_ = chain ? std::move(chain) : std::make_unique<TDisplayOnlyChain>();
+// The services the tools see: the window's language, dialog count and geometry, and its drawing after a run.
+void TView2DForm::LinkToolHost() {
+  LinkChainToWindow(*this, toolHost_, *chain_);
+  chain_->processEvents = [this] { host_->ProcessEvents(); };
+  chain_->continuousAcquisition = [this] { return host_->AcquisitionRunning(); };
+  chain_->runFinished = [this] { RenderProfile(); };
+  toolHost_.language = [this] { return host_->Language(); };
+  toolHost_.incrementOpenToolDialogs = [this] { host_->ToolDialogShown(true); };
+  toolHost_.decrementOpenToolDialogs = [this] { host_->ToolDialogShown(false); };
+  toolHost_.verticalZoomPerMille = [this] { return ZoomScale(); };
+  toolHost_.clientScreenRect = [this] {
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    return plugin::TRect32{origin.x(), origin.y(), origin.x() + width(), origin.y() + height()};
+  };
+  toolHost_.plotAreaTop = [] { return kTopMargin; };
+  toolHost_.moveWindowToScreenTop = [this] { MoveToTop(); };
+  toolHost_.fitToHeight = [this] { FitWindow(true); };
 }
 
-bool TView2DForm::ChainBusy() { return gChainBusy; }
-
-void TView2DForm::RunChain(int start) {
-  if (gChainBusy) {
-    gChainPending = true;
-    return;
-  }
-  gChainPending = false;
-  gChainBusy = true;
-  if (profile_->RawSize() > 0) {
-    if (start < 1) {
-      start = 0;
-      profile_->ResetExDat();
-    }
-    chainIdle_ = false;
-    host_->ProcessEvents();
-    if (!host_->AcquisitionRunning() && !chain_->Empty())
-      chain_->Run(start, *profile_, [this] { host_->ProcessEvents(); });
-    chainIdle_ = true;
-    RenderProfile();
-  }
-  gChainBusy = false;
-  if (gChainPending) RunChain(currentToolIndex_);
-}
-
-void TView2DForm::ToolChanged() {
-  if (gChainBusy) {
-    gChainPending = true;
-    return;
-  }
-  RunChain(currentToolIndex_);
+void TView2DForm::MoveToTop() {
+  QWidget* frame = Frame();
+  const QScreen* screen = frame->screen();
+  const int top = frame->isWindow() && screen ? screen->availableGeometry().top() : 0;
+  frame->move(frame->x(), top);
 }
 
 // ---- palette ----
@@ -624,7 +616,7 @@ void TView2DForm::closeEvent(QCloseEvent* event) {
 
 bool TView2DForm::CloseQuery() {
   // Not while the chain or a rendering of this window is running: both return into this window.
-  if (host_->AcquisitionRunning() || !chainIdle_ || rendering_) return false;
+  if (host_->AcquisitionRunning() || !chain_->ChainIdle() || rendering_) return false;
   if (profile_->DataChanged() || profile_->Settings().NeedForSave()) {
     const auto answer = TDialogs::Current().Ask(this, QString("Save the %1 file before closed?").arg(FileNameOnly()),
                                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
@@ -633,7 +625,7 @@ bool TView2DForm::CloseQuery() {
     if (answer == QMessageBox::No) return true;
     if (!SaveBeforeClose()) return false;
   }
-  return AskToolQuestion();
+  return AskSaveToolsBeforeClose(this, *chain_, profile_->Settings().FileName());
 }
 
 // Saves where the profile came from, or asks for a name when it never had a file. False keeps the window.
@@ -653,17 +645,6 @@ bool TView2DForm::SaveBeforeClose() {
   const QString path = TDialogs::Current().ChooseFile(this, choice);
   if (path.isEmpty()) return false;
   if (!SaveProfile(path) && profile_->Settings().Version() < kLaterVersion) return false;
-  return true;
-}
-
-bool TView2DForm::AskToolQuestion() {
-  if (!toolsModified_) return true;
-  const auto answer = TDialogs::Current().Ask(this, QString("Save tools for the %1 file before closed?").arg(FileNameOnly()),
-                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                              QMessageBox::Yes);
-  if (answer == QMessageBox::Cancel) return false;
-  if (answer == QMessageBox::Yes)
-    return SaveToolList(ToolListPath(QString::fromStdString(profile_->Settings().FileName())));
   return true;
 }
 

@@ -10,7 +10,8 @@
 #include <memory>
 
 #include "view/render/radargram.h"
-#include "view/render/view_chain.h"
+#include "tools/profile_host.h"
+#include "tools/tool_chain.h"
 
 class QCPCurve;
 class QCPGraph;
@@ -54,20 +55,23 @@ class TView2DForm : public QWidget {
   bool SaveProfile(const QString& path);
   // Writes the tool-list file; false when it failed (shown to the user).
   bool SaveToolList(const QString& path);
+  // Reads a tool-list file into the chain, with its brightness, contrast and palette; a damaged file is shown
+  // to the user and keeps the tools read before the damage. Nothing changes when the file does not exist.
+  void LoadToolList(const QString& path);
   // The tool-list file beside a profile path.
   static QString ToolListPath(const QString& profilePath);
 
-  // The tool chain; a chain without tools until one is given.
-  TViewChain& Chain() { return *chain_; }
-  void SetChain(std::unique_ptr<TViewChain> chain);
+  // The tool chain, its tools made by the host's registry, and the services its tools see.
+  TToolChain& Chain() { return *chain_; }
+  TProfileHost& ToolHost() { return toolHost_; }
   // Refills the working samples when `start` < 1, runs the chain from `start` and renders. A run requested
   // while any window's chain runs happens once more afterwards.
-  void RunChain(int start);
+  void RunChain(int start) { chain_->RunChain(start); }
   // A tool's parameters changed: run again from the current tool (later if a chain is running).
-  void ToolChanged();
-  void SetCurrentToolIndex(int index) { currentToolIndex_ = index; }
-  bool ChainIdle() const { return chainIdle_; }
-  static bool ChainBusy();
+  void ToolChanged() { chain_->ToolChanged(); }
+  void SetCurrentToolIndex(int index) { chain_->SetCurrentIndex(index); }
+  bool ChainIdle() const { return chain_->ChainIdle(); }
+  static bool ChainBusy() { return TChainRunState::Shared().busy; }
 
   // Zoom.
   std::int32_t ZoomScale() const { return radargram_.ZoomScale(); }
@@ -113,8 +117,8 @@ class TView2DForm : public QWidget {
   // Wheel pulses left before the next trace of acquisition by wheel; kept here, counted by the main window.
   int WheelCountdown() const { return wheelCountdown_; }
   void SetWheelCountdown(int value) { wheelCountdown_ = value; }
-  bool ToolsModified() const { return toolsModified_; }
-  void SetToolsModified(bool value) { toolsModified_ = value; }
+  bool ToolsModified() const { return chain_->ToolsModified(); }
+  void SetToolsModified(bool value) { chain_->SetToolsModified(value); }
   bool MarkerRequested() const { return markerRequested_; }
   void RequestMarker() { markerRequested_ = true; }
   bool Dragging() const { return dragging_; }
@@ -143,7 +147,9 @@ class TView2DForm : public QWidget {
 
  private:
   bool CloseQuery();
-  bool AskToolQuestion();
+  void LinkToolHost();
+  // Moves the window's frame to the top of the room it lives in.
+  void MoveToTop();
   bool SaveBeforeClose();
   void ApplyPaletteOfProfile();
   void ClearBackground();
@@ -157,7 +163,8 @@ class TView2DForm : public QWidget {
 
   TViewHost* host_;
   std::unique_ptr<T2Dview> profile_;
-  std::unique_ptr<TViewChain> chain_;
+  TProfileHost toolHost_;
+  std::unique_ptr<TToolChain> chain_;
   QColor fillColor_;
   TRadargram radargram_;
 
@@ -170,9 +177,7 @@ class TView2DForm : public QWidget {
   QImage background_;
 
   bool imageShown_ = false;
-  bool toolsModified_ = false;
   bool markerRequested_ = false;
-  bool chainIdle_ = true;
   bool rendering_ = false;
   bool dragging_ = false;
   bool timeLabels_ = true;
@@ -180,7 +185,6 @@ class TView2DForm : public QWidget {
   bool showMarkers_ = false;
   int wheelCountdown_ = 0;
   int dragX_ = 0, dragY_ = 0;
-  int currentToolIndex_ = 0;
   TPointerTool pointerTool_ = TPointerTool::Arrow;
 };
 

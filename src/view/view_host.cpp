@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "tools/list_of_tools.h"
+
 namespace dorvane {
 
 QSize TViewHost::Workspace(const QWidget* window) const {
@@ -16,6 +18,11 @@ QSize TViewHost::Workspace(const QWidget* window) const {
 }
 
 void TViewHost::ProcessEvents() { QCoreApplication::processEvents(); }
+
+const TListOfTools& TViewHost::ToolRegistry() const {
+  static const TListOfTools none;
+  return none;
+}
 
 TViewHost& TViewHost::Default() {
   static TViewHost host;

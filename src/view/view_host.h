@@ -7,6 +7,9 @@ class QWidget;
 
 namespace dorvane {
 
+class TListOfTools;
+class TToolChain;
+
 class TViewHost {
  public:
   virtual ~TViewHost() = default;
@@ -21,6 +24,15 @@ class TViewHost {
   virtual void ShowProgress(int value, int maximum) {}
   // Lets the user interface process pending events during long work.
   virtual void ProcessEvents();
+
+  // The plug-in registry the window's chain creates its tools from. Default: one without tools.
+  virtual const TListOfTools& ToolRegistry() const;
+  // The user interface language id the tools describe themselves in (1033 English, 1049 Russian).
+  virtual int Language() const { return 1033; }
+  // A tool dialog of the window opened (true) or closed (false).
+  virtual void ToolDialogShown(bool) {}
+  // The window's chain is about to go: whoever shows it lets it go.
+  virtual void ToolChainClosing(TToolChain&) {}
 
   // The host used by windows that were given none.
   static TViewHost& Default();

@@ -16,8 +16,8 @@ TEST(SplashForm, ShowsTheVersionAndTheInitialisationStatus) {
   EXPECT_TRUE(splash.versionLabel->text().startsWith("ver.: "));
   EXPECT_EQ(splash.versionLabel->text().count('.'), 4);  // "ver.:" and three separators
   EXPECT_EQ(splash.statusLabel->text(), "");
-  splash.ShowInitialisation("Abs");
-  EXPECT_EQ(splash.statusLabel->text(), "Initialisation: Abs");
+  splash.ShowStatus("Initialisation: Abs.so");
+  EXPECT_EQ(splash.statusLabel->text(), "Initialisation: Abs.so");
 }
 
 TEST(SplashForm, WithoutAVersionItSaysSo) {

@@ -140,7 +140,7 @@ TEST_F(ToolsForm, SaveSetApplyStencilAndClearSet) {
   EXPECT_EQ(dialogs().fileRequests.back().title, "Save Stencil of Tools");
   EXPECT_EQ(dialogs().fileRequests.back().defaultSuffix, "stcl");
   EXPECT_TRUE(dialogs().fileRequests.back().save);
-  EXPECT_FALSE(chain.ToolsModified());
+  EXPECT_TRUE(chain.ToolsModified());  // the profile's own tool list is not saved by a stencil
   ASSERT_EQ(form.StencilBox()->count(), 2);
   EXPECT_EQ(form.StencilBox()->itemText(0), "...");
   EXPECT_EQ(form.StencilBox()->itemText(1), "mine.stcl");

@@ -362,46 +362,6 @@ TEST_F(ViewTest, ClosingIsRefusedWhileAcquiring) {
   EXPECT_TRUE(form->close());
 }
 
-// A chain whose tool asks for another run while it runs, as a tool dialog does.
-class TNotifyingChain final : public TViewChain {
- public:
-  explicit TNotifyingChain(TView2DForm*& form) : form_(form) {}
-  void LoadToolList(const std::string&, T2Dview&) override {}
-  void SaveToolList(const std::string&, const T2Dview&) override {}
-  bool Empty() const override { return false; }
-  void Run(int start, T2Dview& profile, const std::function<void()>&) override {
-    starts.push_back(start);
-    if (starts.size() == 1) {
-      form_->ToolChanged();
-      form_->ToolChanged();
-    }
-    for (long double& value : profile.ExDat()) value = 0;
-  }
-  std::vector<int> starts;
-
- private:
-  TView2DForm*& form_;
-};
-
-TEST_F(ViewTest, AToolChangeDuringARunCausesExactlyOneMoreRun) {
-  auto form = OpenForm(MakeProfile("t.zarn", 8, 16));
-  TView2DForm* raw = form.get();
-  auto chain = std::make_unique<TNotifyingChain>(raw);
-  TNotifyingChain* seen = chain.get();
-  form->SetChain(std::move(chain));
-  form->SetCurrentToolIndex(2);
-  form->RunChain(0);
-  EXPECT_EQ(seen->starts, (std::vector<int>{0, 2}));
-  EXPECT_FALSE(TView2DForm::ChainBusy());
-  EXPECT_TRUE(form->ChainIdle());
-  EXPECT_EQ(form->Radargram().IndexImage().At(3, 3), 127);  // the tools' output is drawn
-  // While acquiring the tools are not applied: the raw samples are drawn.
-  host.acquiring = true;
-  form->RunChain(0);
-  EXPECT_EQ(seen->starts.size(), 2u);
-  EXPECT_EQ(form->Radargram().IndexImage().At(3, 3), ValueToIndex(Trace(3, 16)[3], {}));
-}
-
 TEST_F(ViewTest, AcquiredTracesAppearAtTheRightWithRequestedMarkers) {
   auto form = std::make_unique<TView2DForm>(nullptr, &host, &env);
   form->resize(300, 300);

@@ -1,0 +1,265 @@
+// Tool chains in the main window with the delivered plug-ins: adding, switching, saving and reading them back,
+// stencils, the close question and the geometry the Depthgain dialog aligns itself with.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <algorithm>
+#include <filesystem>
+
+#include "shell/main_form.h"
+#include "tools/list_of_tools.h"
+#include "tools/tool_chain.h"
+#include "tools/tools_form.h"
+#include "window_test_support.h"
+
+namespace dorvane {
+namespace {
+
+using test::Scripted;
+
+// Presses the default button of the next tool dialog as soon as it is up; the chain processes events before
+// the dialog opens, so the press waits for it.
+void PressDefaultOfNextDialog(std::function<void(QDialog&)> before = {}) {
+  auto* timer = new QTimer(qApp);
+  timer->setInterval(0);
+  QObject::connect(timer, &QTimer::timeout, [timer, before] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    if (before) before(*dialog);
+    for (auto* button : dialog->findChildren<QPushButton*>()) {
+      if (button->isDefault()) {
+        button->click();
+        return;
+      }
+    }
+  });
+  timer->start();
+}
+
+class ChainsTest : public test::WindowTest {
+ protected:
+  ChainsTest() {
+    TMainFormOptions options;
+    options.programPath = QString(DORVANE_BIN_DIR) + "/Dorvane2";
+    options.configurationPath = QString::fromStdString(PathOf("dorvane2.ini"));
+    options.reportInitialisation = [this](const QString& text) { splashTexts << text; };
+    form = std::make_unique<TMainForm>(options);
+    tools = std::make_unique<TToolsForm>(form->ToolRegistry(), PathOf("stencils"));
+    std::filesystem::create_directories(dir / "stencils");
+    form->SetToolsWindow(*tools);
+    form->resize(1200, 900);
+    form->show();
+  }
+  ~ChainsTest() override {
+    for (auto* window : form->ProfileWindows()) window->Profile().Settings().SetNeedForSave(false);
+    Scripted().answers = {QMessageBox::No, QMessageBox::No, QMessageBox::No, QMessageBox::No};
+    tools.reset();
+    form.reset();
+  }
+
+  TProfileWindow& Open(const std::string& path) {
+    form->OpenFile(QString::fromStdString(path));
+    return *form->ActiveProfileWindow();
+  }
+  static TView2DForm& View(TProfileWindow& window) { return *dynamic_cast<TView2DForm*>(window.Widget()); }
+  void AddTool(const QString& name) {
+    tools->chooseTool = [name] { return name; };
+    PressDefaultOfNextDialog();
+    tools->AddClicked();
+  }
+  static long double Smallest(TProfileWindow& window) {
+    const auto& samples = window.Profile().ExDat();
+    return *std::min_element(samples.begin(), samples.end());
+  }
+  void CloseActive() {
+    form->FileClose();
+    QApplication::processEvents();
+  }
+
+  QStringList splashTexts;
+  std::unique_ptr<TMainForm> form;
+  std::unique_ptr<TToolsForm> tools;
+};
+
+TEST_F(ChainsTest, TheFiveToolsAreRegisteredWithBothDescriptionsAndReportedOnTheSplash) {
+  const TListOfTools& registry = form->ToolRegistry();
+  std::vector<std::string> names;
+  for (const TDscrTool& tool : registry.Tools()) {
+    names.push_back(tool.name);
+    EXPECT_FALSE(tool.descriptionEn.empty()) << tool.name;
+    EXPECT_FALSE(tool.descriptionRu.empty()) << tool.name;
+    EXPECT_NE(tool.descriptionEn, tool.descriptionRu) << tool.name;
+  }
+  EXPECT_EQ(names.size(), 5u);
+  for (const char* file : {"Abs.so", "Comparator.so", "Depthgain.so", "Likener.so", "Quibo.so"})
+    EXPECT_TRUE(splashTexts.contains(QString("Initialisation: ") + file)) << file;
+  // No converter is delivered: File > Import stays hidden.
+  EXPECT_EQ(registry.ExImCount(), 0);
+}
+
+TEST_F(ChainsTest, AbsChangesTheRadargramAndTheChainComesBackAfterSaveAndReopen) {
+  const std::string path = WriteProfile("line.zarn");
+  TProfileWindow& window = Open(path);
+  ASSERT_EQ(tools->Chain(), &window.Tools());
+  const std::vector<std::uint8_t> before = View(window).Radargram().IndexImage().pixels;
+  ASSERT_LT(Smallest(window), 0);
+
+  AddTool("Abs");
+  ASSERT_EQ(window.Tools().Count(), 1);
+  EXPECT_EQ(window.Tools().Entry(0).text, "Abs");
+  EXPECT_EQ(tools->Tree()->topLevelItemCount(), 1);
+  EXPECT_GE(Smallest(window), 0);
+  EXPECT_NE(View(window).Radargram().IndexImage().pixels, before);
+  EXPECT_TRUE(window.Tools().ToolsModified());
+
+  // Executing off gives the raw picture back, on the rectified one.
+  window.Tools().SetCurrentIndex(0);
+  tools->ExecutingClicked();
+  EXPECT_EQ(window.Tools().Entry(0).icon, kIconStopped);
+  EXPECT_LT(Smallest(window), 0);
+  EXPECT_EQ(View(window).Radargram().IndexImage().pixels, before);
+  tools->ExecutingClicked();
+  EXPECT_EQ(window.Tools().Entry(0).icon, kIconExecuting);
+  EXPECT_GE(Smallest(window), 0);
+
+  form->FileSave();
+  EXPECT_TRUE(std::filesystem::exists(dir / "line.tls"));
+  EXPECT_FALSE(window.Tools().ToolsModified());
+  CloseActive();
+  EXPECT_TRUE(form->ProfileWindows().isEmpty());
+  EXPECT_TRUE(Scripted().asked.isEmpty());
+  EXPECT_EQ(tools->Chain(), nullptr);
+
+  TProfileWindow& again = Open(path);
+  ASSERT_EQ(again.Tools().Count(), 1);
+  EXPECT_EQ(again.Tools().Entry(0).text, "Abs");
+  EXPECT_EQ(again.Tools().Entry(0).icon, kIconExecuting);
+  EXPECT_FALSE(again.Tools().ToolsModified());
+  EXPECT_GE(Smallest(again), 0);
+  EXPECT_EQ(tools->Tree()->topLevelItemCount(), 1);
+}
+
+TEST_F(ChainsTest, ReorderAndRemoveRunTheChainAgain) {
+  TProfileWindow& window = Open(WriteProfile("order.zarn"));
+  AddTool("Abs");
+  AddTool("Depthgain");
+  ASSERT_EQ(window.Tools().Count(), 2);
+  tools->Reorder(1, 0);
+  EXPECT_EQ(window.Tools().Entry(0).text, "Depthgain");
+  EXPECT_EQ(window.Tools().Entry(1).text, "Abs");
+  EXPECT_GE(Smallest(window), 0);
+  tools->Tree()->setCurrentItem(tools->Tree()->topLevelItem(1));
+  tools->RemoveClicked();
+  ASSERT_EQ(window.Tools().Count(), 1);
+  EXPECT_EQ(window.Tools().Entry(0).text, "Depthgain");
+}
+
+TEST_F(ChainsTest, AStencilCarriesTheChainToAnotherProfileAndKeepsTheToolsQuestion) {
+  TProfileWindow& first = Open(WriteProfile("first.zarn"));
+  AddTool("Abs");
+  Scripted().files = {QString::fromStdString(PathOf("stencils/rectify.stcl"))};
+  tools->SaveSetClicked();
+  ASSERT_TRUE(std::filesystem::exists(dir / "stencils" / "rectify.stcl"));
+  // The stencil is not the profile's tool list: closing still asks.
+  EXPECT_TRUE(first.Tools().ToolsModified());
+
+  TProfileWindow& second = Open(WriteProfile("second.zarn"));
+  ASSERT_EQ(tools->Chain(), &second.Tools());
+  const int position = tools->StencilBox()->findText("rectify.stcl");
+  ASSERT_GT(position, 0);
+  tools->StencilChosen(position);
+  ASSERT_EQ(second.Tools().Count(), 1);
+  EXPECT_GE(Smallest(second), 0);
+  EXPECT_TRUE(second.Tools().ToolsModified());
+  form->FileSave();
+  EXPECT_TRUE(std::filesystem::exists(dir / "second.tls"));
+}
+
+TEST_F(ChainsTest, ChangedToolsAreAskedForWhenTheWindowCloses) {
+  TProfileWindow& window = Open(WriteProfile("ask.zarn"));
+  AddTool("Abs");
+  Scripted().answers = {QMessageBox::Cancel};
+  CloseActive();
+  ASSERT_EQ(Scripted().asked, QStringList{"Save tools for the ask.zarn file before closed?"});
+  ASSERT_EQ(form->ProfileWindows().size(), 1);
+  EXPECT_EQ(tools->Chain(), &window.Tools());
+  EXPECT_FALSE(std::filesystem::exists(dir / "ask.tls"));
+  Scripted().answers = {QMessageBox::Yes};
+  CloseActive();
+  EXPECT_TRUE(form->ProfileWindows().isEmpty());
+  EXPECT_TRUE(std::filesystem::exists(dir / "ask.tls"));
+  EXPECT_EQ(tools->Chain(), nullptr);
+}
+
+TEST_F(ChainsTest, BrightnessContrastAndPaletteTravelWithTheToolList) {
+  const std::string path = WriteProfile("bright.zarn");
+  TProfileWindow& window = Open(path);
+  window.Profile().SetBrightness(25);
+  window.Profile().SetContrast(180);
+  window.Profile().Settings().SetPalName("Rainbow.pal");
+  EXPECT_TRUE(window.Tools().ToolsModified());
+  form->FileSave();
+  CloseActive();
+  TProfileWindow& again = Open(path);
+  EXPECT_EQ(again.Profile().Brightness(), 25);
+  EXPECT_EQ(again.Profile().Contrast(), 180);
+  EXPECT_EQ(again.Profile().Settings().PalName(), "Rainbow.pal");
+  EXPECT_NE(View(again).Radargram().Palette(), MakeDefaultPalette());
+}
+
+TEST_F(ChainsTest, CreateTakesTheToolsOfTheLastFile) {
+  const std::string path = WriteProfile("last.zarn");
+  Open(path);
+  AddTool("Abs");
+  form->FileSave();
+  CloseActive();
+  ASSERT_EQ(form->Settings().lastFile, path);
+  form->FileCreate();
+  TProfileWindow* created = form->ActiveProfileWindow();
+  ASSERT_NE(created, nullptr);
+  ASSERT_EQ(created->Tools().Count(), 1);
+  EXPECT_EQ(created->Tools().Entry(0).text, "Abs");
+  EXPECT_EQ(tools->Chain(), &created->Tools());
+}
+
+TEST_F(ChainsTest, TheWindowGivesToolsItsGeometryAndFitsToHeightOnRequest) {
+  TProfileWindow& window = Open(WriteProfile("tall.zarn", 40, 1500));
+  TView2DForm& view = View(window);
+  plugin::IHostProfile& host = window.Tools().Host();
+  EXPECT_EQ(host.PlotAreaTop(), TView2DForm::kTopMargin);
+  EXPECT_EQ(host.VerticalZoomPerMille(), view.ZoomScale());
+  const plugin::TRect32 client = host.ClientScreenRect();
+  EXPECT_EQ(QPoint(client.left, client.top), view.mapToGlobal(QPoint(0, 0)));
+  EXPECT_EQ(client.bottom - client.top, view.height());
+
+  auto* frame = view.parentWidget();
+  frame->move(frame->x(), 50);
+  host.MoveWindowToScreenTop();
+  EXPECT_EQ(frame->y(), 0);
+  host.FitToHeight();  // message 1426
+  EXPECT_EQ(frame->height(), form->Workspace(&view).height() - 4);
+  EXPECT_EQ(host.VerticalZoomPerMille(), view.ZoomScale());
+  EXPECT_GT(view.ZoomScale(), 1000);  // 1500 samples shrunk into the room
+  EXPECT_LE(view.Radargram().DisplayImage().height, view.PlotAreaSize().height());
+}
+
+TEST_F(ChainsTest, OpenToolDialogsAreCountedByTheMainWindow) {
+  Open(WriteProfile("count.zarn"));
+  int seen = -1;
+  tools->chooseTool = [] { return QString("Depthgain"); };
+  PressDefaultOfNextDialog([this, &seen](QDialog&) { seen = form->OpenToolDialogs; });
+  tools->AddClicked();
+  EXPECT_EQ(seen, 1);
+  EXPECT_EQ(form->OpenToolDialogs, 0);
+}
+
+}  // namespace
+}  // namespace dorvane
