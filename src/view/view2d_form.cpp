@@ -206,16 +206,22 @@ void TView2DForm::LoadToolList(const QString& path) {
   ApplyPaletteOfProfile();
 }
 
-// The palette the profile names, from the program's pal folder; the grey ramp when it is missing or unreadable.
+// The palette the profile names, from the program's pal folder; the grey ramp when it names none or it is
+// missing or unreadable.
 void TView2DForm::ApplyPaletteOfProfile() {
   const std::string& name = profile_->Settings().PalName();
-  if (name.empty()) return;
+  shownPalName_ = name;
+  if (name.empty()) {
+    MakeDefaultPalette();
+    return;
+  }
   const QString palName = QString::fromStdString(name);
   const QString path = QString::fromStdString(profile_->Settings().Environment().programDir) + "/pal/" + palName;
   if (!QFileInfo::exists(path)) {
     TDialogs::Current().Tell(this, QString("File %1 not present!").arg(palName) + "\r" +
                                        "Zarn file will be paint with default palette",
                              TTellKind::Information);
+    MakeDefaultPalette();
     return;
   }
   try {
@@ -258,7 +264,11 @@ void TView2DForm::LinkToolHost() {
   LinkChainToWindow(*this, toolHost_, *chain_);
   chain_->processEvents = [this] { host_->ProcessEvents(); };
   chain_->continuousAcquisition = [this] { return host_->AcquisitionRunning(); };
-  chain_->runFinished = [this] { RenderProfile(); };
+  // A stencil brings its own palette along.
+  chain_->runFinished = [this] {
+    if (profile_->Settings().PalName() != shownPalName_) ApplyPaletteOfProfile();
+    RenderProfile();
+  };
   toolHost_.language = [this] { return host_->Language(); };
   toolHost_.incrementOpenToolDialogs = [this] { host_->ToolDialogShown(true); };
   toolHost_.decrementOpenToolDialogs = [this] { host_->ToolDialogShown(false); };
@@ -302,6 +312,7 @@ void TView2DForm::OpenPaletteCommand() {
     return;
   }
   profile_->Settings().SetPalName(Std(QFileInfo(path).fileName()));
+  shownPalName_ = profile_->Settings().PalName();
   ApplyPalette();
   emit commandsChanged();
 }

@@ -175,6 +175,7 @@ class TView2DForm : public QWidget {
   QCPGraph* nullLine_ = nullptr;
   QCPCurve* sliceSeries_ = nullptr;
   QImage background_;
+  std::string shownPalName_;  // the palette file the radargram is drawn with
 
   bool imageShown_ = false;
   bool markerRequested_ = false;

@@ -165,6 +165,7 @@ TEST_F(ChainsTest, ReorderAndRemoveRunTheChainAgain) {
 TEST_F(ChainsTest, AStencilCarriesTheChainToAnotherProfileAndKeepsTheToolsQuestion) {
   TProfileWindow& first = Open(WriteProfile("first.zarn"));
   AddTool("Abs");
+  first.Profile().Settings().SetPalName("Rainbow.pal");
   Scripted().files = {QString::fromStdString(PathOf("stencils/rectify.stcl"))};
   tools->SaveSetClicked();
   ASSERT_TRUE(std::filesystem::exists(dir / "stencils" / "rectify.stcl"));
@@ -178,6 +179,8 @@ TEST_F(ChainsTest, AStencilCarriesTheChainToAnotherProfileAndKeepsTheToolsQuesti
   tools->StencilChosen(position);
   ASSERT_EQ(second.Tools().Count(), 1);
   EXPECT_GE(Smallest(second), 0);
+  EXPECT_EQ(second.Profile().Settings().PalName(), "Rainbow.pal");
+  EXPECT_NE(View(second).Radargram().Palette(), MakeDefaultPalette());
   EXPECT_TRUE(second.Tools().ToolsModified());
   form->FileSave();
   EXPECT_TRUE(std::filesystem::exists(dir / "second.tls"));
