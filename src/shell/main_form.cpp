@@ -440,7 +440,7 @@ void TMainForm::SetToolsWindow(TToolsForm& tools) {
   connect(&tools, &TToolsForm::Closed, actions_.tools, [this] { actions_.tools->setChecked(false); });
   const QRect frame = frameGeometry();
   const int infoHeight = infoWindow_ ? infoWindow_->frameGeometry().height() : 0;
-  const int infoWidth = infoWindow_ ? infoWindow_->frameGeometry().width() : tools.width();
+  const int infoWidth = infoWindow_ ? infoWindow_->frameGeometry().width() : tools.minimumWidth();
   const bool visible = tools.LoadPlacement(configuration_->Ini(), QRect(frame.right() + 1, frame.top() + infoHeight,
                                                                         infoWidth, frame.height() - infoHeight));
   connect(this, &TMainForm::ConfigurationWriting, &tools,

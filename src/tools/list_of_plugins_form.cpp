@@ -40,7 +40,8 @@ TListOfPluginsForm::TListOfPluginsForm(const TListOfTools& registry, std::int32_
   layout->addLayout(buttons);
   resize(360, 320);
 
-  connect(list_, &QListWidget::itemClicked, this, [this] { ShowSelected(); });
+  // A click or the arrow keys choose the tool.
+  connect(list_, &QListWidget::currentRowChanged, this, [this] { ShowSelected(); });
   connect(list_, &QListWidget::itemDoubleClicked, this, [this] {
     if (list_->currentRow() >= 0) accept();
   });
