@@ -2,7 +2,10 @@
 // stencils, the close question and the geometry the Depthgain dialog aligns itself with.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMenu>
 #include <QComboBox>
 #include <QDialog>
 #include <QMdiSubWindow>
@@ -12,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/ini_file.h"
 #include "shell/main_form.h"
 #include "tools/list_of_tools.h"
 #include "tools/tool_chain.h"
@@ -262,6 +266,82 @@ TEST_F(ChainsTest, OpenToolDialogsAreCountedByTheMainWindow) {
   tools->AddClicked();
   EXPECT_EQ(seen, 1);
   EXPECT_EQ(form->OpenToolDialogs, 0);
+}
+
+TEST_F(ChainsTest, AllFiveToolsRunInOneChainAndComeBackFromTheToolList) {
+  const std::string path = WriteProfile("five.zarn", 30, 200);
+  TProfileWindow& window = Open(path);
+  const TListOfTools& registry = form->ToolRegistry();
+  for (const TDscrTool& tool : registry.Tools()) AddTool(QString::fromStdString(tool.name));
+  ASSERT_EQ(window.Tools().Count(), 5);
+  const std::vector<long double> processed = window.Profile().ExDat();
+  EXPECT_NE(processed, std::vector<long double>(window.Profile().RawData().begin(), window.Profile().RawData().end()));
+  form->FileSave();
+  CloseActive();
+  ASSERT_TRUE(form->ProfileWindows().isEmpty());
+
+  TProfileWindow& again = Open(path);
+  ASSERT_EQ(again.Tools().Count(), 5);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(again.Tools().Entry(i).text, registry.Tools()[static_cast<std::size_t>(i)].name);
+    EXPECT_NE(again.Tools().Tool(i), nullptr);
+  }
+  EXPECT_EQ(again.Profile().ExDat(), processed);
+}
+
+TEST_F(ChainsTest, TheToolsWindowFollowsTheActiveProfileWindow) {
+  TProfileWindow& first = Open(WriteProfile("a.zarn"));
+  AddTool("Abs");
+  TProfileWindow& second = Open(WriteProfile("b.zarn"));
+  EXPECT_EQ(tools->Chain(), &second.Tools());
+  EXPECT_EQ(tools->Tree()->topLevelItemCount(), 0);
+  auto* area = first.Widget()->parentWidget()->parentWidget()->parentWidget();
+  qobject_cast<QMdiArea*>(area)->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first.Widget()->parentWidget()));
+  EXPECT_EQ(tools->Chain(), &first.Tools());
+  EXPECT_EQ(tools->Tree()->topLevelItemCount(), 1);
+}
+
+TEST_F(ChainsTest, TheToolsCommandTogglesTheWindowAndTheConfigurationKeepsIt) {
+  QAction* command = form->Actions().tools;
+  ASSERT_TRUE(command->isChecked());
+  EXPECT_TRUE(tools->isVisible());
+  command->trigger();
+  EXPECT_FALSE(tools->isVisible());
+  command->trigger();
+  EXPECT_TRUE(tools->isVisible());
+  tools->close();
+  EXPECT_FALSE(command->isChecked());
+  tools->move(300, 40);
+  form->close();
+  TIniFile ini(PathOf("dorvane2.ini"));
+  EXPECT_FALSE(ini.ReadBool("ToolsPosition", "Visible", true));
+  EXPECT_EQ(ini.ReadInteger("ToolsPosition", "left", -1), tools->x());
+}
+
+// A program folder with two stand-in converters.
+class ConverterMenusTest : public test::WindowTest {};
+
+TEST_F(ConverterMenusTest, ConvertersGetImportAndExportEntriesAndAnEmptyImportLeavesNoWindow) {
+  TMainFormOptions options;
+  options.programPath = QString(FAKE_PROGRAM_DIR) + "/Dorvane2";
+  options.configurationPath = QString::fromStdString(PathOf("dorvane2.ini"));
+  TMainForm form(options);
+  auto* exportEntry = form.findChild<QAction*>("ExportMenu0");
+  auto* importEntry = form.findChild<QAction*>("ImportMenu1");
+  ASSERT_NE(exportEntry, nullptr);
+  ASSERT_NE(importEntry, nullptr);
+  EXPECT_EQ(exportEntry->text(), "Export Converter A");
+  EXPECT_EQ(importEntry->text(), "Import Converter B");
+  const QList<QAction*> exports = qobject_cast<QMenu*>(exportEntry->parent())->actions();
+  ASSERT_GE(exports.size(), 3);
+  EXPECT_EQ(exports[0]->objectName(), "ExportMenu0");
+  EXPECT_EQ(exports[1]->objectName(), "ExportMenu1");
+  EXPECT_EQ(exports[2], form.Actions().exportBmp);
+  EXPECT_TRUE(qobject_cast<QMenu*>(importEntry->parent())->menuAction()->isVisible());
+  importEntry->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(form.ProfileWindows().isEmpty());
+  EXPECT_TRUE(Scripted().asked.isEmpty());
 }
 
 }  // namespace
