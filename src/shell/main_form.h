@@ -107,8 +107,8 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   // Side windows placed beside the main window whenever it moves or is resized (set by later issues).
   void SetSideWindows(QWidget* info, QWidget* tools);
   // The tools window: its place and visibility from the configuration, the active window's chain, Window >
-  // Tools and the tools button, the tool descriptions in the main window's language. It must outlive nothing
-  // of the main window but its own connections.
+  // Tools and the tools button, the tool descriptions in the main window's language. Created after the main
+  // window and destroyed before it, as it holds the main window's registry.
   void SetToolsWindow(TToolsForm& tools);
   // File > Import and File > Export entries of the n-th import/export plug-in.
   void ImportWith(int n);

@@ -9,9 +9,9 @@
 #include <QWidget>
 #include <memory>
 
-#include "view/render/radargram.h"
 #include "tools/profile_host.h"
 #include "tools/tool_chain.h"
+#include "view/render/radargram.h"
 
 class QCPCurve;
 class QCPGraph;

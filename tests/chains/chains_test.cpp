@@ -151,6 +151,19 @@ TEST_F(ChainsTest, AbsChangesTheRadargramAndTheChainComesBackAfterSaveAndReopen)
   EXPECT_EQ(tools->Tree()->topLevelItemCount(), 1);
 }
 
+TEST_F(ChainsTest, WhileRunningAcquisitionTheRawSamplesAreDrawn) {
+  TProfileWindow& window = Open(WriteProfile("run.zarn"));
+  const std::vector<std::uint8_t> raw = View(window).Radargram().IndexImage().pixels;
+  AddTool("Abs");
+  form->Actions().runButton->setChecked(true);
+  window.Tools().RunChain(0);
+  EXPECT_LT(Smallest(window), 0);
+  EXPECT_EQ(View(window).Radargram().IndexImage().pixels, raw);
+  form->Actions().runButton->setChecked(false);
+  window.Tools().RunChain(0);
+  EXPECT_GE(Smallest(window), 0);
+}
+
 TEST_F(ChainsTest, ReorderAndRemoveRunTheChainAgain) {
   TProfileWindow& window = Open(WriteProfile("order.zarn"));
   AddTool("Abs");
