@@ -67,11 +67,6 @@ class TView2DForm : public QWidget {
   // Refills the working samples when `start` < 1, runs the chain from `start` and renders. A run requested
   // while any window's chain runs happens once more afterwards.
   void RunChain(int start) { chain_->RunChain(start); }
-  // A tool's parameters changed: run again from the current tool (later if a chain is running).
-  void ToolChanged() { chain_->ToolChanged(); }
-  void SetCurrentToolIndex(int index) { chain_->SetCurrentIndex(index); }
-  bool ChainIdle() const { return chain_->ChainIdle(); }
-  static bool ChainBusy() { return TChainRunState::Shared().busy; }
 
   // Zoom.
   std::int32_t ZoomScale() const { return radargram_.ZoomScale(); }

@@ -271,6 +271,15 @@ TEST_F(ChainsTest, TheWindowGivesToolsItsGeometryAndFitsToHeightOnRequest) {
   EXPECT_LE(view.Radargram().DisplayImage().height, view.PlotAreaSize().height());
 }
 
+TEST_F(ChainsTest, ToolsSpeakTheMainWindowsLanguage) {
+  TProfileWindow& window = Open(WriteProfile("lang.zarn"));
+  EXPECT_EQ(window.Tools().Host().Language(), 1033);
+  EXPECT_EQ(tools->language(), 1033);
+  form->Actions().russian->trigger();
+  EXPECT_EQ(window.Tools().Host().Language(), 1049);
+  EXPECT_EQ(tools->language(), 1049);
+}
+
 TEST_F(ChainsTest, OpenToolDialogsAreCountedByTheMainWindow) {
   Open(WriteProfile("count.zarn"));
   int seen = -1;
