@@ -53,6 +53,9 @@ TView2DForm::TView2DForm(QWidget* parent, TViewHost* host, const TProfileEnviron
   chart_->axisRect()->setAutoMargins(QCP::msNone);
   chart_->axisRect()->setMargins(QMargins(kLeftMargin, kTopMargin, kRightMargin, 0));
   chart_->axisRect()->setBackgroundScaled(false);
+  // A profile of one trace still gets a window of one column.
+  chart_->axisRect()->setMinimumSize(1, 1);
+  chart_->setMinimumSize(kLeftMargin + kRightMargin + 1, kTopMargin + 1);
   chart_->xAxis->setVisible(false);
 
   QCPAxis* left = chart_->yAxis;
@@ -515,6 +518,9 @@ void TView2DForm::SizeToContent() {
   const long double traces = profile_->RawSize() / (2.0L * longTrace);
   int clientW = static_cast<int>(RoundHalfEven(traces * radargram_.HorizontalFactor() + kLeftMargin + kRightMargin));
   if (clientW + frameW >= workspace.width()) clientW = workspace.width() - frameW - kFitSpacing;
+  // Bars of the old size must not hold the window wider or taller than the new one; they return as needed.
+  for (QWidget* bar : {static_cast<QWidget*>(horBar_), static_cast<QWidget*>(vertBar_), corner_}) bar->hide();
+  layout()->activate();
   frame->resize(std::max(clientW, 0) + frameW, std::max(clientH, 0) + frameH);
   UpdateScrollBars();
 }

@@ -107,6 +107,35 @@ TEST_F(ViewTest, OpeningShowsTheRadargramWithItsAxes) {
   EXPECT_TRUE(dialogs.told.isEmpty());
 }
 
+TEST_F(ViewTest, OneTraceOpensAtItsOwnSize) {
+  auto form = OpenForm(MakeProfile("one.zarn", 1, 512));
+  EXPECT_EQ(form->height(), 512 + 33 + 16);
+  EXPECT_EQ(form->width(), 1 + TView2DForm::kLeftMargin + TView2DForm::kRightMargin);
+  host.workspace = QSize(400, 300);
+  form->SizeToContent();
+  EXPECT_EQ(form->height(), 300);
+  EXPECT_TRUE(form->VerticalBar()->isVisible());
+}
+
+TEST_F(ViewTest, ProportionalModeStretchesAndBackProfilesAreMirrored) {
+  test::THeaderFields fields;
+  fields.longTrace = 4;
+  fields.wheel = 50;
+  fields.direction = 1;  // back
+  for (int t = 0; t < 40; ++t)
+    for (int s = 0; s < 4; ++s) fields.samples.push_back(static_cast<std::int16_t>(t * 10));
+  auto form = OpenForm(Write("prop.zarn", test::BuildProfile(fields)));
+  ASSERT_EQ(form->Radargram().IndexImage().width, 40);
+  EXPECT_EQ(form->Radargram().IndexImage().At(0, 0), ValueToIndex(390, {}));  // the last trace at the left
+  const double factor = form->Radargram().ProportionalFactor();
+  ASSERT_NE(factor, 1.0);
+  form->SetProportional(true);
+  EXPECT_TRUE(form->Proportional());
+  EXPECT_EQ(form->Radargram().DisplayImage().width, static_cast<int>(std::lround(40 * factor)));
+  form->SetProportional(false);
+  EXPECT_EQ(form->Radargram().DisplayImage().width, 40);
+}
+
 TEST_F(ViewTest, AFileThatCannotBeOpenedLeavesAnEmptyWindow) {
   auto form = OpenForm((dir / "absent.zarn").string());
   ASSERT_EQ(dialogs.told.size(), 1);
