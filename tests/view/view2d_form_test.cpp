@@ -371,6 +371,29 @@ TEST_F(ViewTest, ALaterVersionAsksBeforeSaving) {
   EXPECT_EQ(form->windowTitle(), "copy.zarn");
 }
 
+TEST_F(ViewTest, ALaterVersionRefusedAtClosingStillAsksAboutToolsButAFailedWriteKeepsTheWindow) {
+  test::THeaderFields fields;
+  fields.version = 9;
+  fields.extraHeaderBytes = 6;
+  fields.samples = std::vector<std::int16_t>(8, 5);
+  const std::string path = Write("later2.zarn", test::BuildProfile(fields));
+  auto form = OpenForm(path);
+  form->Profile().SetDataChanged(true);
+  form->SetToolsModified(true);
+  dialogs.asked.clear();
+  dialogs.answers = {QMessageBox::Yes, QMessageBox::No, QMessageBox::No};
+  EXPECT_TRUE(form->close());
+  EXPECT_EQ(dialogs.asked.size(), 3);
+  EXPECT_TRUE(dialogs.asked.last().startsWith("Save tools for"));
+
+  auto other = OpenForm(MakeProfile("gone.zarn", 4, 8));
+  other->Profile().Settings().SetFileName((dir / "removed folder" / "gone.zarn").string());
+  dialogs.answers = {QMessageBox::Yes};
+  EXPECT_FALSE(other->close());
+  ASSERT_EQ(dialogs.told.size(), 1);
+  EXPECT_TRUE(dialogs.told[0].contains("No such file or directory")) << dialogs.told[0].toStdString();
+}
+
 TEST_F(ViewTest, SavingUnderAnotherNameReadsBack) {
   auto form = OpenForm(MakeProfile("orig.zarn", 12, 16));
   const std::string copy = (dir / "other.zarn").string();
