@@ -142,6 +142,8 @@ class TView2DForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  enum class TSaveResult { Saved, Refused, Failed };
+  TSaveResult Save(const QString& path);
   bool CloseQuery();
   bool AskToolQuestion();
   bool SaveBeforeClose();
