@@ -78,6 +78,8 @@ void BM_AppendColumn(benchmark::State& state) {
     radargram.Rescale();
   };
   const std::vector<std::int16_t> trace = Trace(1);
+  // The first append after a whole render grows the images' buffers (doubling, amortised over later traces).
+  profile->AppendTrace(trace);
   for (auto _ : state) profile->AppendTrace(trace);
 }
 // Enough appends that the occasional growth of the profile's own buffers is spread over many traces.

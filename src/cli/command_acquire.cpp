@@ -49,6 +49,13 @@ class TBatchDriver {
     };
   }
   bool Done() const { return window_.Profile().NumTraces() >= job_.traces; }
+  // True when traces arrived since the last call: the time-out counts from the last trace, not the start.
+  bool Progressed() {
+    const int count = window_.Profile().NumTraces();
+    const bool grew = count != counted_;
+    counted_ = count;
+    return grew;
+  }
   // Engages the mode again where it ended before the count was reached (Step ends with every trace).
   void KeepGoing() {
     if (!Done() && modes_->Mode() == TAcquisitionMode::None) modes_->Toggle(job_.mode);
@@ -58,6 +65,7 @@ class TBatchDriver {
   const TAcquireJob& job_;
   THeadlessAcquisition& window_;
   TAcquisitionModes* modes_ = nullptr;
+  int counted_ = 0;
 };
 
 // The simulated unit on a clock that jumps from one event to the next: as fast as the machine allows
@@ -74,13 +82,15 @@ std::string AcquireFromSimulator(const TAcquireJob& job, THeadlessAcquisition& w
   port.OnError = [&](const std::string& text) { window.Warn(text); };
   port.SetLinkOpen(true);
   constexpr std::int64_t kLongestJumpMs = 20;  // the waiter's and the matcher's clocks stay fine-grained
-  while (!driver.Done() && now < job.timeoutMs) {
+  std::int64_t lastTraceMs = 0;
+  while (!driver.Done() && now - lastTraceMs < job.timeoutMs) {
     driver.KeepGoing();
     if (!port.Pump()) {
       const auto next = port.Unit().NextEventMs();
       now = next && *next > now ? std::min(*next, now + kLongestJumpMs) : now + kLongestJumpMs;
     }
     link.Poll();
+    if (driver.Progressed()) lastTraceMs = now;
   }
   modes.Disengage();
   port.SetLinkOpen(false);
@@ -98,9 +108,11 @@ std::string AcquireFromDevice(const TAcquireJob& job, THeadlessAcquisition& wind
   session.OpenLink(job.port, job.baud);
   std::string failure;
   QEventLoop loop;
-  QTimer check;
+  QTimer check, idle;
+  idle.setSingleShot(true);
   QObject::connect(&check, &QTimer::timeout, [&] {
     driver.KeepGoing();
+    if (driver.Progressed()) idle.start(static_cast<int>(job.timeoutMs));
     if (driver.Done()) loop.quit();
   });
   QObject::connect(&session, &TAcquisitionSession::LinkError,
@@ -109,10 +121,11 @@ std::string AcquireFromDevice(const TAcquireJob& job, THeadlessAcquisition& wind
     failure = "the port went away (" + reason.toStdString() + ")";
     loop.quit();
   });
-  QTimer::singleShot(static_cast<int>(job.timeoutMs), &loop, [&] {
+  QObject::connect(&idle, &QTimer::timeout, [&] {
     failure = "timed out";
     loop.quit();
   });
+  idle.start(static_cast<int>(job.timeoutMs));
   check.start(5);
   if (!driver.Done()) loop.exec();
   session.Modes().Disengage();

@@ -15,7 +15,10 @@ int main(int argc, char** argv) {
   settings.SetTypeGPR(dorvane::TTypeGPR::JEB2_300);
   settings.LoadSpanTable();
   settings.SetStepofWheell(50);
-  const dorvane::TGroundModel ground = dorvane::TGroundModel::Example();
+  settings.SetSpeedLight(100);  // loam
+  settings.SetSpan(9);          // 300 ns
+  const double windowNs = settings.SpanTableValue(settings.Span());
+  const dorvane::TGroundModel ground = dorvane::TGroundModel::ForWindow(windowNs, settings.SpeedLight() / 1000.0);
   const int traces = 400;
   for (int trace = 0; trace < traces; ++trace) {
     profile.AppendTrace(ground.Trace(trace * 0.05, settings, 1, trace));

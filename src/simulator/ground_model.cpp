@@ -10,7 +10,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDirectWaveNs = 4.0;
-constexpr double kFullScale = 12000.0;  // one sweep's amplitude at 1.0
+constexpr double kSweepCounts = 400.0;  // one sweep's amplitude at 1.0, as the unit's converter gives it
+constexpr double kRecordingGainShare = 0.85;  // how much of the loss with depth a rising gain curve makes up
 
 // Ricker wavelet of centre frequency f (GHz) at time t (ns).
 double Ricker(double t, double fGHz) {
@@ -65,7 +66,8 @@ std::vector<std::int16_t> TGroundModel::Trace(double x, const TSettingData& sett
   std::vector<std::int16_t> samples;
   for (int pos = settings.Start(); pos < settings.Stop(); pos += step) {
     const double t = pos * span / 1023.0;
-    const double value = (Amplitude(x, t, speed) + noiseLevel * Noise(state)) * kFullScale * std::max(1, sum);
+    const double gain = std::exp(kRecordingGainShare * attenuationPerNs * std::max(0.0, t - kDirectWaveNs));
+    const double value = (Amplitude(x, t, speed) * gain + noiseLevel * Noise(state)) * kSweepCounts * std::max(1, sum);
     samples.push_back(static_cast<std::int16_t>(std::clamp<std::int64_t>(RoundHalfEven(value), -32768, 32767)));
   }
   return samples;

@@ -33,8 +33,8 @@ class TGroundModel {
   std::vector<TLayer> layers;
   std::vector<TPointReflector> reflectors;
 
-  // Samples of one sweep at `x` metres, one per sampled position Start, Start + OverStep, ... below Stop,
-  // scaled for `sum` stacked sweeps; `seed` varies the noise from trace to trace.
+  // Samples at `x` metres, one per sampled position Start, Start + OverStep, ... below Stop, as recorded with a
+  // gain curve that rises with depth, scaled for `sum` stacked sweeps; `seed` varies the noise between traces.
   std::vector<std::int16_t> Trace(double x, const TSettingData& settings, int sum, std::uint32_t seed) const;
   // Normalised amplitude (about -1..1) at two-way time t nanoseconds.
   double Amplitude(double x, double t, double speedMetresPerNs) const;

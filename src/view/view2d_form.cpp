@@ -53,6 +53,9 @@ TView2DForm::TView2DForm(QWidget* parent, TViewHost* host, const TProfileEnviron
   chart_->axisRect()->setAutoMargins(QCP::msNone);
   chart_->axisRect()->setMargins(QMargins(kLeftMargin, kTopMargin, kRightMargin, 0));
   chart_->axisRect()->setBackgroundScaled(false);
+  // A profile of one trace still gets a window of one column.
+  chart_->axisRect()->setMinimumSize(1, 1);
+  chart_->setMinimumSize(kLeftMargin + kRightMargin + 1, kTopMargin + 1);
   chart_->xAxis->setVisible(false);
 
   QCPAxis* left = chart_->yAxis;
@@ -232,19 +235,21 @@ void TView2DForm::ApplyPaletteOfProfile() {
   }
 }
 
-bool TView2DForm::SaveProfile(const QString& path) {
+bool TView2DForm::SaveProfile(const QString& path) { return Save(path) == TSaveResult::Saved; }
+
+TView2DForm::TSaveResult TView2DForm::Save(const QString& path) {
   if (profile_->Settings().Version() >= kLaterVersion &&
       TDialogs::Current().Ask(this, "The file has a later version. When you save a piece of data will be lost. Save?",
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
-    return false;
+    return TSaveResult::Refused;
   try {
     profile_->SaveToFile(Std(path));
   } catch (const std::exception& error) {
     Tell(QString::fromStdString(error.what()));
-    return false;
+    return TSaveResult::Failed;
   }
   setWindowTitle(QFileInfo(path).fileName());
-  return true;
+  return TSaveResult::Saved;
 }
 
 bool TView2DForm::SaveToolList(const QString& path) {
@@ -518,6 +523,9 @@ void TView2DForm::SizeToContent() {
   const long double traces = profile_->RawSize() / (2.0L * longTrace);
   int clientW = static_cast<int>(RoundHalfEven(traces * radargram_.HorizontalFactor() + kLeftMargin + kRightMargin));
   if (clientW + frameW >= workspace.width()) clientW = workspace.width() - frameW - kFitSpacing;
+  // Bars of the old size must not hold the window wider or taller than the new one; they return as needed.
+  for (QWidget* bar : {static_cast<QWidget*>(horBar_), static_cast<QWidget*>(vertBar_), corner_}) bar->hide();
+  layout()->activate();
   frame->resize(std::max(clientW, 0) + frameW, std::max(clientH, 0) + frameH);
   UpdateScrollBars();
 }
@@ -639,13 +647,11 @@ bool TView2DForm::CloseQuery() {
   return AskSaveToolsBeforeClose(this, *chain_, profile_->Settings().FileName());
 }
 
-// Saves where the profile came from, or asks for a name when it never had a file. False keeps the window.
+// Saves where the profile came from, or asks for a name when it never had a file. False keeps the window:
+// a cancelled name or a failed write; a save refused at the later-version question lets it close.
 bool TView2DForm::SaveBeforeClose() {
   const QString fileName = QString::fromStdString(profile_->Settings().FileName());
-  if (profile_->HasData() && !profile_->Settings().IsNew()) {
-    if (!SaveProfile(fileName) && profile_->Settings().Version() < kLaterVersion) return false;
-    return true;
-  }
+  if (profile_->HasData() && !profile_->Settings().IsNew()) return Save(fileName) != TSaveResult::Failed;
   TFileChoice choice;
   choice.save = true;
   choice.title = "Save Zarn File";
@@ -654,9 +660,7 @@ bool TView2DForm::SaveBeforeClose() {
   choice.directory = QFileInfo(fileName).absolutePath();
   choice.selectedFile = QFileInfo(fileName).fileName();
   const QString path = TDialogs::Current().ChooseFile(this, choice);
-  if (path.isEmpty()) return false;
-  if (!SaveProfile(path) && profile_->Settings().Version() < kLaterVersion) return false;
-  return true;
+  return !path.isEmpty() && Save(path) != TSaveResult::Failed;
 }
 
 }  // namespace dorvane

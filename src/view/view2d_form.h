@@ -141,6 +141,8 @@ class TView2DForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  enum class TSaveResult { Saved, Refused, Failed };
+  TSaveResult Save(const QString& path);
   bool CloseQuery();
   void LinkToolHost();
   // Moves the window's frame to the top of the room it lives in.

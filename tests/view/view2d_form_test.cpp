@@ -107,6 +107,35 @@ TEST_F(ViewTest, OpeningShowsTheRadargramWithItsAxes) {
   EXPECT_TRUE(dialogs.told.isEmpty());
 }
 
+TEST_F(ViewTest, OneTraceOpensAtItsOwnSize) {
+  auto form = OpenForm(MakeProfile("one.zarn", 1, 512));
+  EXPECT_EQ(form->height(), 512 + 33 + 16);
+  EXPECT_EQ(form->width(), 1 + TView2DForm::kLeftMargin + TView2DForm::kRightMargin);
+  host.workspace = QSize(400, 300);
+  form->SizeToContent();
+  EXPECT_EQ(form->height(), 300);
+  EXPECT_TRUE(form->VerticalBar()->isVisible());
+}
+
+TEST_F(ViewTest, ProportionalModeStretchesAndBackProfilesAreMirrored) {
+  test::THeaderFields fields;
+  fields.longTrace = 4;
+  fields.wheel = 50;
+  fields.direction = 1;  // back
+  for (int t = 0; t < 40; ++t)
+    for (int s = 0; s < 4; ++s) fields.samples.push_back(static_cast<std::int16_t>(t * 10));
+  auto form = OpenForm(Write("prop.zarn", test::BuildProfile(fields)));
+  ASSERT_EQ(form->Radargram().IndexImage().width, 40);
+  EXPECT_EQ(form->Radargram().IndexImage().At(0, 0), ValueToIndex(390, {}));  // the last trace at the left
+  const double factor = form->Radargram().ProportionalFactor();
+  ASSERT_NE(factor, 1.0);
+  form->SetProportional(true);
+  EXPECT_TRUE(form->Proportional());
+  EXPECT_EQ(form->Radargram().DisplayImage().width, static_cast<int>(std::lround(40 * factor)));
+  form->SetProportional(false);
+  EXPECT_EQ(form->Radargram().DisplayImage().width, 40);
+}
+
 TEST_F(ViewTest, AFileThatCannotBeOpenedLeavesAnEmptyWindow) {
   auto form = OpenForm((dir / "absent.zarn").string());
   ASSERT_EQ(dialogs.told.size(), 1);
@@ -340,6 +369,29 @@ TEST_F(ViewTest, ALaterVersionAsksBeforeSaving) {
   dialogs.answers = {QMessageBox::Yes};
   EXPECT_TRUE(form->SaveProfile(QString::fromStdString((dir / "copy.zarn").string())));
   EXPECT_EQ(form->windowTitle(), "copy.zarn");
+}
+
+TEST_F(ViewTest, ALaterVersionRefusedAtClosingStillAsksAboutToolsButAFailedWriteKeepsTheWindow) {
+  test::THeaderFields fields;
+  fields.version = 9;
+  fields.extraHeaderBytes = 6;
+  fields.samples = std::vector<std::int16_t>(8, 5);
+  const std::string path = Write("later2.zarn", test::BuildProfile(fields));
+  auto form = OpenForm(path);
+  form->Profile().SetDataChanged(true);
+  form->SetToolsModified(true);
+  dialogs.asked.clear();
+  dialogs.answers = {QMessageBox::Yes, QMessageBox::No, QMessageBox::No};
+  EXPECT_TRUE(form->close());
+  EXPECT_EQ(dialogs.asked.size(), 3);
+  EXPECT_TRUE(dialogs.asked.last().startsWith("Save tools for"));
+
+  auto other = OpenForm(MakeProfile("gone.zarn", 4, 8));
+  other->Profile().Settings().SetFileName((dir / "removed folder" / "gone.zarn").string());
+  dialogs.answers = {QMessageBox::Yes};
+  EXPECT_FALSE(other->close());
+  ASSERT_EQ(dialogs.told.size(), 1);
+  EXPECT_TRUE(dialogs.told[0].contains("No such file or directory")) << dialogs.told[0].toStdString();
 }
 
 TEST_F(ViewTest, SavingUnderAnotherNameReadsBack) {

@@ -73,3 +73,30 @@ TEST(IndexImage, PutColumnGrowsAndKeepsColumnsWhenTheTraceLengthChanges) {
 
 }  // namespace
 }  // namespace dorvane
+
+namespace dorvane {
+namespace {
+
+// Large images look whole raw values up in a table; every value must map as ValueToIndex maps it.
+TEST(IndexImage, LargeImagesMapEveryValueAsTheFormula) {
+  const int traces = 600, samples = 512;
+  std::vector<long double> working(static_cast<std::size_t>(traces) * samples);
+  for (std::size_t i = 0; i < working.size(); ++i) {
+    const long double whole = static_cast<long double>(static_cast<int>(i * 7919 % 70000) - 35000);
+    working[i] = i % 3 == 0 ? whole + 0.5L : i % 5 == 0 ? whole * 1e6L : whole;
+  }
+  working[0] = 6;  // a half that rounds to even
+  working[1] = -32768;
+  working[2] = 32767;
+  working[3] = 32767.999L;
+  for (const TIndexMapping mapping : {TIndexMapping{0, 100, 1}, TIndexMapping{-40, 7, 3}}) {
+    const TIndexImage image = BuildIndexImage(working, samples, traces, mapping, false);
+    for (int t = 0; t < traces; ++t)
+      for (int s = 0; s < samples; ++s)
+        ASSERT_EQ(image.At(t, s), ValueToIndex(working[static_cast<std::size_t>(t) * samples + s], mapping))
+            << t << "," << s;
+  }
+}
+
+}  // namespace
+}  // namespace dorvane

@@ -7,6 +7,9 @@ namespace dorvane {
 namespace {
 
 constexpr int kProgressColumns = 64;
+constexpr int kTableFirst = -32768;
+constexpr int kTableSize = 65536;
+constexpr std::size_t kTableThreshold = 4 * kTableSize;
 
 std::int32_t Divisor(const TIndexMapping& mapping) {
   const std::int64_t divisor = std::int64_t{mapping.sum} * 4 * mapping.contrast;
@@ -48,11 +51,28 @@ TIndexImage BuildIndexImage(std::span<const long double> working, int longTrace,
   image.height = std::max(longTrace, 0);
   image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0);
   const std::int32_t divisor = Divisor(mapping);
+  // Working values that are still raw samples (whole numbers of 16 bits) are looked up, once a profile is
+  // large enough to pay for the table; the table holds the same indices the division gives.
+  std::vector<std::uint8_t> table;
+  if (image.pixels.size() > kTableThreshold) {
+    table.resize(kTableSize);
+    for (int n = 0; n < kTableSize; ++n) table[n] = IndexWithDivisor(n + kTableFirst, divisor, mapping.brightness);
+  }
   for (int column = 0; column < image.width; ++column) {
     const int trace = mirrored ? image.width - 1 - column : column;
     const long double* values = working.data() + static_cast<std::size_t>(trace) * image.height;
     std::uint8_t* out = image.pixels.data() + static_cast<std::size_t>(column) * image.height;
-    for (int row = 0; row < image.height; ++row) out[row] = IndexWithDivisor(values[row], divisor, mapping.brightness);
+    for (int row = 0; row < image.height; ++row) {
+      const long double value = values[row];
+      if (!table.empty() && value >= kTableFirst && value < kTableFirst + kTableSize) {
+        const auto whole = static_cast<std::int32_t>(static_cast<double>(value));
+        if (whole == value) {
+          out[row] = table[whole - kTableFirst];
+          continue;
+        }
+      }
+      out[row] = IndexWithDivisor(value, divisor, mapping.brightness);
+    }
     if (progress && (column + 1) % kProgressColumns == 0) progress(column + 1, image.width);
   }
   if (progress) progress(image.width, image.width);

@@ -13,18 +13,6 @@ namespace {
 constexpr double kKernelRadius = 3.0;
 constexpr double kNegligibleWeight = 1e-7;
 
-// For every output pixel of one axis: the source pixels it takes and their weights, edges clamped.
-struct TAxisTaps {
-  std::vector<int> offset;  // output i uses entries offset[i] .. offset[i + 1] - 1
-  std::vector<int> index;
-  std::vector<float> weight;
-
-  int Count(int i) const { return offset[i + 1] - offset[i]; }
-  bool IsCopy(int i, int source) const {
-    return Count(i) == 1 && index[offset[i]] == source && weight[offset[i]] == 1.0f;
-  }
-};
-
 double Support(double scale) { return scale >= 1.0 ? kKernelRadius : kKernelRadius / scale; }
 
 double SourceCenter(int output, double scale) { return (output + 0.5) / scale - 0.5; }
@@ -33,6 +21,8 @@ double SourceCenter(int output, double scale) { return (output + 0.5) / scale - 
 long LastTap(int output, double scale) {
   return static_cast<long>(std::floor(SourceCenter(output, scale) + Support(scale)));
 }
+
+}  // namespace
 
 TAxisTaps BuildTaps(int sourceSize, double scale, int begin, int end) {
   TAxisTaps taps;
@@ -71,6 +61,8 @@ TAxisTaps BuildTaps(int sourceSize, double scale, int begin, int end) {
   return taps;
 }
 
+namespace {
+
 // A colour as four floats in the byte order of an ARGB pixel in memory: blue, green, red, alpha.
 using TColor4 = float __attribute__((vector_size(16)));
 
@@ -102,12 +94,12 @@ std::uint32_t Pixel(TColor4 color) {
 class TColumnResampler {
  public:
   TColumnResampler(const TIndexImage& source, const TColorTable& colors, const TResampleGeometry& geometry,
-                   int firstOutput)
+                   const TAxisTaps& rows, int firstOutput)
       : source_(source),
         colors_(colors),
         colors4_(Colors4(colors)),
         height_(geometry.height),
-        rows_(BuildTaps(source.height, geometry.scaleY, 0, geometry.height)),
+        rows_(rows),
         columns_(BuildTaps(source.width, geometry.scaleX, firstOutput, geometry.width)),
         firstOutput_(firstOutput) {
     rowsAreCopies_ = source.height == height_;
@@ -192,7 +184,7 @@ class TColumnResampler {
   const TColorTable& colors_;
   const std::array<TColor4, kPaletteEntries> colors4_;
   const int height_;
-  const TAxisTaps rows_;
+  const TAxisTaps& rows_;
   const TAxisTaps columns_;
   const int firstOutput_;
   bool rowsAreCopies_ = false;
@@ -204,7 +196,7 @@ class TColumnResampler {
 
 // Display columns from `first` on; the columns before it are kept.
 void ResampleFromColumn(const TIndexImage& source, const TColorTable& colors, const TResampleGeometry& geometry,
-                        int first, TDisplayImage& display) {
+                        const TAxisTaps* rows, int first, TDisplayImage& display) {
   display.width = std::max(geometry.width, 0);
   display.height = std::max(geometry.height, 0);
   display.pixels.resize(static_cast<std::size_t>(display.width) * display.height);
@@ -214,7 +206,12 @@ void ResampleFromColumn(const TIndexImage& source, const TColorTable& colors, co
               colors[0]);
     return;
   }
-  TColumnResampler(source, colors, geometry, first).Run(display.pixels.data());
+  if (rows && rows->offset.size() == static_cast<std::size_t>(geometry.height) + 1) {
+    TColumnResampler(source, colors, geometry, *rows, first).Run(display.pixels.data());
+  } else {
+    const TAxisTaps built = BuildTaps(source.height, geometry.scaleY, 0, geometry.height);
+    TColumnResampler(source, colors, geometry, built, first).Run(display.pixels.data());
+  }
 }
 
 }  // namespace
@@ -239,14 +236,14 @@ void CopyDisplayRect(const TDisplayImage& display, int left, int top, int width,
 }
 
 void ResampleImage(const TIndexImage& source, const TColorTable& colors, const TResampleGeometry& geometry,
-                   TDisplayImage& display) {
-  ResampleFromColumn(source, colors, geometry, 0, display);
+                   TDisplayImage& display, const TAxisTaps* rows) {
+  ResampleFromColumn(source, colors, geometry, rows, 0, display);
 }
 
 void ResampleChangedColumns(const TIndexImage& source, const TColorTable& colors, const TResampleGeometry& geometry,
-                            int firstChangedColumn, TDisplayImage& display) {
+                            int firstChangedColumn, TDisplayImage& display, const TAxisTaps* rows) {
   if (display.height != geometry.height) {
-    ResampleImage(source, colors, geometry, display);
+    ResampleImage(source, colors, geometry, display, rows);
     return;
   }
   // The first display column whose kernel reaches the changed source column; LastTap grows with the column.
@@ -255,7 +252,7 @@ void ResampleChangedColumns(const TIndexImage& source, const TColorTable& colors
       std::floor((firstChangedColumn - Support(geometry.scaleX) + 0.5) * geometry.scaleX - 0.5) - 2, 0, limit));
   while (first > 0 && LastTap(first - 1, geometry.scaleX) >= firstChangedColumn) --first;
   while (first < limit && LastTap(first, geometry.scaleX) < firstChangedColumn) ++first;
-  ResampleFromColumn(source, colors, geometry, first, display);
+  ResampleFromColumn(source, colors, geometry, rows, first, display);
 }
 
 }  // namespace dorvane

@@ -35,14 +35,30 @@ struct TResampleGeometry {
 // The Lanczos kernel of width 3 at distance x (in source pixels of an enlargement).
 double Lanczos3(double x);
 
-// Resamples the whole of `source` onto the whole of `display`.
+// The weights of one axis: for every output pixel the source pixels it takes (edges clamped) and their weights.
+struct TAxisTaps {
+  std::vector<int> offset;  // output i uses entries offset[i] .. offset[i + 1] - 1
+  std::vector<int> index;
+  std::vector<float> weight;
+
+  int Count(int i) const { return offset[i + 1] - offset[i]; }
+  bool IsCopy(int i, int source) const {
+    return Count(i) == 1 && index[offset[i]] == source && weight[offset[i]] == 1.0f;
+  }
+};
+// Outputs begin .. end - 1 of an axis of `sourceSize` pixels shown `scale` times as large.
+TAxisTaps BuildTaps(int sourceSize, double scale, int begin, int end);
+
+// Resamples the whole of `source` onto the whole of `display`. `rows`: the row weights of this geometry when
+// the caller keeps them.
 void ResampleImage(const TIndexImage& source, const TColorTable& colors, const TResampleGeometry& geometry,
-                   TDisplayImage& display);
+                   TDisplayImage& display, const TAxisTaps* rows = nullptr);
 
 // After the source columns from `firstChangedColumn` on were drawn or added, redraws only the display columns
 // whose kernel reaches them (and any new ones), leaving `display` exactly as ResampleImage would make it.
 // The scales and colours must be those of the run that made `display`; a changed height redraws everything.
+// Kept row weights save building them for every acquired trace.
 void ResampleChangedColumns(const TIndexImage& source, const TColorTable& colors, const TResampleGeometry& geometry,
-                            int firstChangedColumn, TDisplayImage& display);
+                            int firstChangedColumn, TDisplayImage& display, const TAxisTaps* rows = nullptr);
 
 }  // namespace dorvane

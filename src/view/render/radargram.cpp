@@ -15,10 +15,6 @@ TIndexMapping MappingOf(const T2Dview& profile) {
   return {profile.Brightness(), profile.Contrast(), profile.Settings().Sum()};
 }
 
-bool SameGeometry(const TResampleGeometry& a, const TResampleGeometry& b) {
-  return a.width == b.width && a.height == b.height && a.scaleX == b.scaleX && a.scaleY == b.scaleY;
-}
-
 }  // namespace
 
 TRadargram::TRadargram(std::uint32_t fillColor) : fillColor_(fillColor) {
@@ -74,12 +70,18 @@ TResampleGeometry TRadargram::Geometry() const {
 void TRadargram::Rescale() {
   const TResampleGeometry geometry = Geometry();
   const TColorTable colors = ColorTable(palette_);
-  const bool incremental = changedFrom_ >= 0 && colors == shownColors_ && geometry.height == shownGeometry_.height &&
-                           geometry.scaleX == shownGeometry_.scaleX && geometry.scaleY == shownGeometry_.scaleY;
-  if (incremental) {
-    ResampleChangedColumns(index_, colors, geometry, changedFrom_, display_);
-  } else if (!(changedFrom_ == INT_MAX && colors == shownColors_ && SameGeometry(geometry, shownGeometry_))) {
-    ResampleImage(index_, colors, geometry, display_);
+  const bool sameRows = geometry.height == shownGeometry_.height && geometry.scaleY == shownGeometry_.scaleY &&
+                        index_.height == shownRowsSource_;
+  if (!sameRows) {
+    shownRows_ = BuildTaps(index_.height, geometry.scaleY, 0, geometry.height);
+    shownRowsSource_ = index_.height;
+  }
+  const bool sameLook = sameRows && colors == shownColors_ && geometry.scaleX == shownGeometry_.scaleX;
+  const bool upToDate = changedFrom_ == INT_MAX && sameLook && geometry.width == shownGeometry_.width;
+  if (changedFrom_ >= 0 && !upToDate && sameLook) {
+    ResampleChangedColumns(index_, colors, geometry, changedFrom_, display_, &shownRows_);
+  } else if (!upToDate) {
+    ResampleImage(index_, colors, geometry, display_, &shownRows_);
   }
   shownGeometry_ = geometry;
   shownColors_ = colors;

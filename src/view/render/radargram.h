@@ -64,6 +64,8 @@ class TRadargram {
   TResampleGeometry shownGeometry_;
   TColorTable shownColors_{};
   int changedFrom_ = -1;  // -1: the display image needs a whole resample
+  TAxisTaps shownRows_;   // row weights of shownGeometry_ for an index image of shownRowsSource_ rows
+  int shownRowsSource_ = -1;
 };
 
 }  // namespace dorvane
