@@ -164,6 +164,22 @@ TEST_F(ChainsTest, WhileRunningAcquisitionTheRawSamplesAreDrawn) {
   EXPECT_GE(Smallest(window), 0);
 }
 
+TEST_F(ChainsTest, ADamagedToolListIsToldAndTheProfileStillOpens) {
+  const std::string path = WriteProfile("cut.zarn");
+  Open(path);
+  AddTool("Abs");
+  AddTool("Abs");
+  form->FileSave();
+  CloseActive();
+  const auto size = std::filesystem::file_size(dir / "cut.tls");
+  std::filesystem::resize_file(dir / "cut.tls", size - 3);
+  TProfileWindow& window = Open(path);
+  ASSERT_EQ(Scripted().told.size(), 1);
+  EXPECT_EQ(window.Tools().Count(), 1);  // the whole first block stays
+  EXPECT_FALSE(window.Tools().ToolsModified());
+  EXPECT_GE(Smallest(window), 0);
+}
+
 TEST_F(ChainsTest, ReorderAndRemoveRunTheChainAgain) {
   TProfileWindow& window = Open(WriteProfile("order.zarn"));
   AddTool("Abs");
