@@ -454,7 +454,7 @@ void TMainForm::SetToolsWindow(TToolsForm& tools) {
   tools.SetChain(active ? &active->Tools() : nullptr);
   SetSideWindows(infoWindow_, &tools);
   actions_.tools->setChecked(visible);
-  tools.setVisible(visible);
+  tools.setVisible(visible && isVisible());  // otherwise it appears with the main window
 }
 
 bool TMainForm::WriteConfiguration() {
@@ -488,6 +488,7 @@ void TMainForm::ShowAsConfigured() {
     case TWindowState::Minimized: showMinimized(); break;
     case TWindowState::Normal: show(); break;
   }
+  if (toolsWindow_) toolsWindow_->setVisible(actions_.tools->isChecked());
 }
 
 void TMainForm::BringToFront() {

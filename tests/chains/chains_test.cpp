@@ -59,8 +59,9 @@ class ChainsTest : public test::WindowTest {
     tools = std::make_unique<TToolsForm>(form->ToolRegistry(), PathOf("stencils"));
     std::filesystem::create_directories(dir / "stencils");
     form->SetToolsWindow(*tools);
+    EXPECT_FALSE(tools->isVisible());  // it comes up with the main window
     form->resize(1200, 900);
-    form->show();
+    form->ShowAsConfigured();
   }
   ~ChainsTest() override {
     for (auto* window : form->ProfileWindows()) window->Profile().Settings().SetNeedForSave(false);
