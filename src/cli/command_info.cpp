@@ -1,8 +1,12 @@
 #include "cli/command_info.h"
 
+#include <memory>
+#include <memory>
 #include <optional>
 
 #include "base/file_stream.h"
+#include "cli/batch_profile.h"
+#include "cli/batch_profile.h"
 #include "cli/cli_args.h"
 #include "cli/json_writer.h"
 #include "profile/profile_container.h"
@@ -123,20 +127,17 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (parsed.Positionals().size() != 1) throw TUsageError("zarn info FILE [--json]");
   const std::string& path = parsed.Positionals()[0];
 
-  TCollectedMessages messages;
-  TProfileEnvironment environment = TProfileEnvironment::Current();
-  environment.messages = &messages;
-  T2Dview profile(&environment);
+  std::unique_ptr<TBatchProfile> batch;
   TLengthFields lengths;
   try {
     lengths = ReadLengthFields(path);
-    profile.LoadFromFile(path);
+    batch = std::make_unique<TBatchProfile>(path);
   } catch (const TFileError& error) {
-    err << "zarn: " << error.what() << "\n";
+    err << "zarn info: " << error.what() << "\n";
     return 1;
   }
-  if (parsed.Has("--json")) out << ProfileJson(profile, lengths, messages.texts) << "\n";
-  else PrintText(out, profile, messages.texts);
+  if (parsed.Has("--json")) out << ProfileJson(batch->Profile(), lengths, batch->Messages()) << "\n";
+  else PrintText(out, batch->Profile(), batch->Messages());
   return 0;
 }
 

@@ -3,12 +3,9 @@
 #include <filesystem>
 
 #include "base/file_stream.h"
+#include "cli/batch_profile.h"
 #include "cli/cli_args.h"
-#include "profile/profile_container.h"
 #include "tools/dat_export.h"
-#include "tools/list_of_tools.h"
-#include "tools/profile_host.h"
-#include "tools/tool_chain.h"
 
 namespace dorvane {
 
@@ -20,30 +17,21 @@ int RunProcess(const std::vector<std::string>& args, std::ostream& out, std::ost
   if (!datPath && !outputPath) throw TUsageError("nothing to write: give --dat and/or -o");
   const std::string& input = parsed.Positionals()[0];
 
-  TCollectedMessages messages;
-  TProfileEnvironment environment = TProfileEnvironment::Current();
-  environment.messages = &messages;
-  T2Dview profile(&environment);
-  profile.LoadFromFile(input);
-  if (!profile.HasData()) {
-    err << "zarn process: " << (messages.texts.empty() ? input + " holds no samples" : messages.texts.front())
+  TBatchProfile batch(input);
+  T2Dview& profile = batch.Profile();
+  if (profile.RawSize() == 0) {
+    err << "zarn process: " << (batch.Messages().empty() ? input + " holds no samples" : batch.Messages().front())
         << "\n";
     return 1;
   }
 
-  TListOfTools registry;
-  registry.ScanFolder(parsed.Option("--plugins").value_or(
-                          (std::filesystem::path(ExecutableDir()) / kPluginFolder).string()),
-                      true);
-  TProfileHost host(profile);
-  TChainRunState runState;
-  TToolChain chain(profile, host, registry, runState);
   const auto toolsPath = parsed.Option("--tools");
   if (toolsPath && !std::filesystem::exists(*toolsPath)) {
     err << "zarn process: " << FileErrorText("Cannot open file", *toolsPath, ENOENT) << "\n";
     return 1;
   }
-  chain.LoadToolList(toolsPath.value_or(ToolListPath(input)));
+  TToolChain& chain =
+      batch.LoadChain(toolsPath.value_or(ToolListPath(input)), parsed.Option("--plugins").value_or(DefaultPluginFolder()));
   for (int i = 0; i < chain.Count(); ++i)
     if (chain.Tool(i) == nullptr) err << "zarn process: warning: tool " << chain.Entry(i).text << " is not available\n";
   chain.RunChain(0);

@@ -7,19 +7,14 @@
 #include <stdexcept>
 
 #include "cli/cli_args.h"
-#include "profile/profile_container.h"
+#include "cli/batch_profile.h"
 #include "view/render/radargram.h"
-#include "view/render/view_chain.h"
 
 namespace dorvane {
 namespace {
 
 // Light compression: a large radargram is written in a fraction of the time, a little larger.
 constexpr int kPngQuality = 80;
-
-std::string ToolListPathOf(const std::string& profilePath) {
-  return std::filesystem::path(profilePath).replace_extension(".tls").string();
-}
 
 // The palette the options or the tool list name; the grey ramp (with a warning) when the named one is missing.
 TPalette ChoosePalette(const TCliArgs& parsed, const T2Dview& profile, std::ostream& err) {
@@ -55,7 +50,7 @@ void WritePng(const TDisplayImage& display, const std::string& path) {
 
 int RunRender(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
   const TCliArgs parsed(args, {"--proportional", "--no-tools"},
-                        {"--output", "--zoom", "--palette", "--brightness", "--contrast"});
+                        {"--output", "--zoom", "--palette", "--brightness", "--contrast", "--plugins"});
   if (parsed.Positionals().size() != 1) throw TUsageError("one profile file expected");
   const auto output = parsed.Option("--output");
   if (!output) throw TUsageError("-o OUT.png is required");
@@ -64,21 +59,19 @@ int RunRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
   const auto contrast = parsed.IntOption("--contrast", 1, 1'000'000);
 
   const std::string& input = parsed.Positionals()[0];
-  TCollectedMessages messages;
-  TProfileEnvironment environment = TProfileEnvironment::Current();
-  environment.messages = &messages;
-  T2Dview profile(&environment);
-  profile.LoadFromFile(input);
-  for (const std::string& text : messages.texts) err << text << "\n";
+  TBatchProfile batch(input);
+  T2Dview& profile = batch.Profile();
+  for (const std::string& text : batch.Messages()) err << text << "\n";
   if (profile.NumTraces() < 1) {
     err << "zarn render: " << input << " holds no whole trace\n";
     return 1;
   }
-  TDisplayOnlyChain chain;
-  chain.LoadToolList(ToolListPathOf(input), profile);
+  const bool withTools = !parsed.Has("--no-tools");
+  const std::string plugins = parsed.Option("--plugins").value_or(DefaultPluginFolder());
+  TToolChain& chain = batch.LoadChain(ToolListPath(input), withTools ? std::optional(plugins) : std::nullopt);
+  if (withTools) chain.RunChain(0);
   if (brightness) profile.SetBrightness(static_cast<std::int32_t>(*brightness));
   if (contrast) profile.SetContrast(static_cast<std::int32_t>(*contrast));
-  if (!parsed.Has("--no-tools")) chain.Run(0, profile, {});
 
   TRadargram radargram;
   radargram.SetPalette(ChoosePalette(parsed, profile, err));

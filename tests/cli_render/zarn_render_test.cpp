@@ -10,7 +10,10 @@
 #include "profile/profile_container.h"
 #include "profile/profile_fixture.h"
 #include "view/render/radargram.h"
-#include "view/render/view_chain.h"
+#include "support/tool_list_file.h"
+#include "tools/list_of_tools.h"
+#include "tools/profile_host.h"
+#include "tools/tool_chain.h"
 
 namespace dorvane {
 namespace {
@@ -57,7 +60,7 @@ TEST_F(ZarnRender, WritesTheDisplayImageOfTheWindow) {
   TPalette palette = MakeDefaultPalette();
   for (int i = 0; i < 256; ++i) palette.entries[i] = {static_cast<std::uint8_t>(i), 0, static_cast<std::uint8_t>(255 - i), 0};
   SavePalette((dir / "pal" / "BR.pal").string(), palette);
-  WriteToolListDisplay((dir / "line.tls").string(), {5, 150, "BR.pal"});
+  test::WriteToolListDisplay((dir / "line.tls").string(), {5, 150, "BR.pal"});
   const std::string output = (dir / "line.png").string();
   const TRun run = Render({input, "-o", output, "--zoom", "200"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -80,7 +83,7 @@ TEST_F(ZarnRender, WritesTheDisplayImageOfTheWindow) {
 
 TEST_F(ZarnRender, OptionsOverrideTheToolListAndAMissingPaletteWarns) {
   const std::string input = MakeProfile(30, 20);
-  WriteToolListDisplay((dir / "line.tls").string(), {0, 100, "Gone.pal"});
+  test::WriteToolListDisplay((dir / "line.tls").string(), {0, 100, "Gone.pal"});
   const std::string output = (dir / "o.png").string();
   TRun run = Render({input, "-o", output});
   EXPECT_EQ(run.status, 0);
@@ -110,6 +113,34 @@ TEST_F(ZarnRender, BadInputFailsWithoutAnImage) {
   const std::string input = MakeProfile(3, 4);
   EXPECT_THROW(Render({input, "-o", output, "--palette", (dir / "pal" / "Short.pal").string()}), std::runtime_error);
   EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+TEST_F(ZarnRender, TheToolChainOfTheToolListIsRunUnlessToldNotTo) {
+  const std::string input = MakeProfile(30, 20);
+  const std::string plugins = (std::filesystem::path(DORVANE_BIN_DIR) / "plugins").string();
+  {
+    T2Dview profile(&env);
+    profile.LoadFromFile(input);
+    TListOfTools registry;
+    registry.ScanFolder(plugins, true);
+    TProfileHost host(profile);
+    TChainRunState state;
+    TToolChain chain(profile, host, registry, state);
+    chain.Append(registry.CreateTool("Abs", &host));
+    chain.SaveToolList(ToolListPath(input));
+  }
+  const std::string rectified = (dir / "abs.png").string(), raw = (dir / "raw.png").string();
+  ASSERT_EQ(Render({input, "-o", rectified, "--plugins", plugins}).status, 0);
+  ASSERT_EQ(Render({input, "-o", raw, "--plugins", plugins, "--no-tools"}).status, 0);
+  const QImage withTools(QString::fromStdString(rectified)), withoutTools(QString::fromStdString(raw));
+  int darkRaw = 0, darkRectified = 0;
+  for (int y = 0; y < withTools.height(); ++y)
+    for (int x = 0; x < withTools.width(); ++x) {
+      darkRaw += qGray(withoutTools.pixel(x, y)) < 127;
+      darkRectified += qGray(withTools.pixel(x, y)) < 127;
+    }
+  EXPECT_GT(darkRaw, 100) << "the raw profile has negative samples";
+  EXPECT_EQ(darkRectified, 0) << "the rectifier leaves none";
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "profile/profile_fixture.h"
 #include "ui/dialog_facade.h"
 #include "view/radargram_tickers.h"
-#include "view/render/view_chain.h"
+#include "support/tool_list_file.h"
 #include "view/view_host.h"
 
 namespace dorvane {
@@ -159,7 +159,7 @@ TEST_F(ViewTest, ASampleCountThatIsNotWholeTracesDrawsTheWholeOnes) {
 
 TEST_F(ViewTest, AMissingPaletteIsToldAndTheGreyRampStays) {
   const std::string path = MakeProfile("p.zarn", 20, 16);
-  WriteToolListDisplay((dir / "p.tls").string(), {0, 100, "Sunset.pal"});
+  test::WriteToolListDisplay((dir / "p.tls").string(), {0, 100, "Sunset.pal"});
   auto form = OpenForm(path);
   ASSERT_EQ(dialogs.told.size(), 1);
   EXPECT_EQ(dialogs.told[0], "File Sunset.pal not present!\rZarn file will be paint with default palette");
@@ -172,7 +172,7 @@ TEST_F(ViewTest, ThePaletteAndDisplayFieldsOfTheToolListAreUsed) {
   for (int i = 0; i < 256; ++i) inverted.entries[i] = {static_cast<std::uint8_t>(255 - i), 0, 0, 0};
   SavePalette((dir / "pal" / "Red.pal").string(), inverted);
   const std::string path = MakeProfile("q.zarn", 20, 16);
-  WriteToolListDisplay((dir / "q.tls").string(), {12, 200, "Red.pal"});
+  test::WriteToolListDisplay((dir / "q.tls").string(), {12, 200, "Red.pal"});
   auto form = OpenForm(path);
   EXPECT_TRUE(dialogs.told.isEmpty());
   EXPECT_EQ(form->Profile().Brightness(), 12);
@@ -330,9 +330,7 @@ TEST_F(ViewTest, YesSavesTheProfileThenAsksAboutTheTools) {
   T2Dview saved(&env);
   saved.LoadFromFile(path);
   EXPECT_EQ(saved.NumTraces(), 11);
-  const auto display = ReadToolListDisplay((dir / "y.tls").string());
-  ASSERT_TRUE(display);
-  EXPECT_EQ(display->brightness, 30);
+  EXPECT_EQ(test::ReadToolListDisplay((dir / "y.tls").string()).brightness, 30);
 }
 
 TEST_F(ViewTest, ANewProfileAsksForANameAndCancelKeepsIt) {

@@ -1,0 +1,30 @@
+#include "cli/batch_profile.h"
+
+#include <filesystem>
+
+namespace dorvane {
+namespace {
+
+TProfileEnvironment CollectingEnvironment(TMessages& messages) {
+  TProfileEnvironment environment = TProfileEnvironment::Current();
+  environment.messages = &messages;
+  return environment;
+}
+
+}  // namespace
+
+std::string DefaultPluginFolder() { return (std::filesystem::path(ExecutableDir()) / kPluginFolder).string(); }
+
+TBatchProfile::TBatchProfile(const std::string& path)
+    : environment_(CollectingEnvironment(messages_)), profile_(&environment_), registry_(&messages_), host_(profile_) {
+  profile_.LoadFromFile(path);
+}
+
+TToolChain& TBatchProfile::LoadChain(const std::string& toolListPath, const std::optional<std::string>& pluginFolder) {
+  if (pluginFolder) registry_.ScanFolder(*pluginFolder, true);
+  chain_ = std::make_unique<TToolChain>(profile_, host_, registry_, runState_);
+  chain_->LoadToolList(toolListPath);
+  return *chain_;
+}
+
+}  // namespace dorvane
