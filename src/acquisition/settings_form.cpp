@@ -68,7 +68,7 @@ TSettingsForm::TSettingsForm(ISettingsHost& host, const std::string& programDir,
   BuildMenu();
   auto* body = new QHBoxLayout;
   auto* left = new QVBoxLayout;
-  left->addWidget(BuildToolBar());
+  layout->addWidget(BuildToolBar());
   left->addWidget(BuildLeftColumn());
   left->addStretch();
   body->addLayout(left);
@@ -108,8 +108,10 @@ QWidget* TSettingsForm::BuildToolBar() {
   auto* bar = new QWidget(this);
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(2);
   const auto addButton = [&](const QString& text, void (TSettingsForm::*slot)()) {
     auto* button = new QToolButton(bar);
+    button->setAutoRaise(true);
     button->setText(text);
     connect(button, &QToolButton::clicked, this, slot);
     row->addWidget(button);
@@ -119,6 +121,7 @@ QWidget* TSettingsForm::BuildToolBar() {
   addButton(tr("Save"), &TSettingsForm::SaveSettings);
   directionButton_ = new QToolButton(bar);
   directionButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  directionButton_->setAutoRaise(true);
   connect(directionButton_, &QToolButton::clicked, this, &TSettingsForm::DirectionClicked);
   row->addWidget(directionButton_);
   yesButton_ = new QPushButton(tr("&Yes"), bar);
@@ -126,6 +129,7 @@ QWidget* TSettingsForm::BuildToolBar() {
   row->addWidget(yesButton_);
   commentEdit_ = new QLineEdit(bar);
   commentEdit_->setToolTip(tr("Comment"));
+  commentEdit_->setMinimumWidth(90);
   connect(commentEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (TSettingData* settings = Settings()) settings->SetCaption(text.toStdString());
   });
@@ -135,6 +139,7 @@ QWidget* TSettingsForm::BuildToolBar() {
 
 QWidget* TSettingsForm::BuildLeftColumn() {
   auto* column = new QWidget(this);
+  column->setMaximumWidth(330);
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
 
@@ -215,6 +220,7 @@ QWidget* TSettingsForm::BuildCharts() {
   traceChart_->addGraph()->setPen(QPen(Qt::darkBlue));
   traceChart_->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TLabelTicker(
       [this](double p) { return Settings() ? QString::fromStdString(TraceAxisLabel(Scale(), p)) : QString(); })));
+  traceChart_->xAxis->ticker()->setTickCount(4);
   traceChart_->setContextMenuPolicy(Qt::CustomContextMenu);
   auto* traceMenu = new QMenu(traceChart_);
   traceMenu->addAction(tr("Copy to BMP"), this, &TSettingsForm::CopyToBmp);
@@ -237,6 +243,7 @@ QWidget* TSettingsForm::BuildCharts() {
     return Settings() ? QString::fromStdString(GainPositionLabel(Scale(), static_cast<int>(RoundHalfEven(p))))
                       : QString();
   })));
+  gainChart_->xAxis->ticker()->setTickCount(4);
   gainChart_->yAxis->setTicker(QSharedPointer<QCPAxisTicker>(
       new TLabelTicker([](double g) { return QString::number(GainAxisLabel(g)); })));
   connect(gainChart_, &QCustomPlot::mousePress, this,

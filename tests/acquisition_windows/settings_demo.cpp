@@ -13,6 +13,10 @@ int main(int argc, char** argv) {
   TProfileEnvironment& environment = TProfileEnvironment::Current();
   if (argc > 1) environment.programDir = argv[1];
   test::TFakeHost host(&environment);
+  // A curve that rises with depth, as a user would draw it.
+  TDotArray& knots = host.ActiveProfile()->Settings().GainPoints();
+  knots.Put(1, TDot{500, 600});
+  knots.Put(2, TDot{1020, 900});
   TSettingsForm form(host, environment.programDir, 1033);
   host.form = &form;
   host.session->OpenLink("sim", 115200);
