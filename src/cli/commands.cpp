@@ -2,6 +2,7 @@
 
 #include "cli/command_acquire.h"
 #include "cli/command_info.h"
+#include "cli/command_render.h"
 #include "cli/command_simulate.h"
 
 namespace dorvane {
@@ -11,6 +12,8 @@ const std::vector<TZarnCommand>& ZarnCommands() {
       {"info", "zarn info FILE [--json]", RunInfo},
       {"acquire", "zarn acquire --port DEVICE|sim [--baud N] [--settings FILE] [--mode step|run|wheel] --traces N [--timeout SECONDS] [--odometer MM] [--odometer-mult N] -o OUT.zarn", RunAcquire},
       {"simulate", "zarn simulate [--pty | --port DEVICE] [--baud N] [--duration SECONDS] [--record FILE] [--seed N] [--speed M/S] [--wheel METRES] [--marker-every MS] [--request-interval MS] [--drop-ack N] [--delay-ack MS] [--corrupt-count N] [--garbage N] [--split N]", RunSimulate},
+      {"render", "zarn render IN.zarn -o OUT.png [--zoom PERCENT] [--palette FILE.pal] [--brightness B] "
+                 "[--contrast C] [--proportional] [--no-tools]", RunRender},
   };
   return commands;
 }

@@ -42,6 +42,7 @@ QString TRealDialogs::ChooseFile(QWidget* parent, const TFileChoice& choice) {
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !choice.confirmOverwrite);
   if (!choice.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(choice.defaultSuffix);
   if (!choice.selectedFile.isEmpty()) dialog.selectFile(choice.selectedFile);
+  if (choice.prepare) choice.prepare(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().first();
 }

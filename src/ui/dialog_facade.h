@@ -5,10 +5,12 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "profile/messages.h"
 
+class QFileDialog;
 class QWidget;
 
 namespace dorvane {
@@ -23,6 +25,8 @@ struct TFileChoice {
   QString directory;
   QString selectedFile;
   bool confirmOverwrite = true;
+  // Extends the real dialog before it is shown (for instance with a preview panel).
+  std::function<void(QFileDialog&)> prepare;
 };
 
 class TDialogs {

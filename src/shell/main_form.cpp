@@ -1,0 +1,736 @@
+#include "shell/main_form.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "base/file_stream.h"
+#include "shell/annunciator.h"
+#include "shell/main_profile_window.h"
+#include "shell/open_zarn_dialog.h"
+#include "shell/pictures.h"
+#include "shell/splash_form.h"
+#include "shell/trace_sound.h"
+#include "ui/dialog_facade.h"
+#include "ui/window_position.h"
+
+namespace dorvane {
+namespace {
+
+constexpr int kMaximizedWidthReserve = 122;
+constexpr int kMaximizedHeightReserve = 30;
+
+// The document area with the background picture stretched over it.
+class TBackgroundArea final : public QMdiArea {
+ public:
+  explicit TBackgroundArea(QWidget* parent) : QMdiArea(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(viewport());
+    if (picture_.size() != viewport()->size()) picture_ = Picture("background", viewport()->size());
+    painter.drawPixmap(0, 0, picture_);
+  }
+
+ private:
+  QPixmap picture_;
+};
+
+QAction* MakeAction(QObject* parent, const QString& text, const QString& hint = {}, const QString& icon = {},
+                    const QKeySequence& shortcut = {}) {
+  auto* action = new QAction(text, parent);
+  if (!hint.isEmpty()) action->setToolTip(hint);
+  if (!icon.isEmpty()) action->setIcon(PictureIcon(icon));
+  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+  return action;
+}
+
+QAction* MakeToggle(QObject* parent, const QString& text, const QString& hint, const QString& icon,
+                    const QKeySequence& shortcut = {}) {
+  auto* action = MakeAction(parent, text, hint, icon, shortcut);
+  action->setCheckable(true);
+  return action;
+}
+
+QScreen* ScreenOf(const QWidget* widget) {
+  QScreen* screen = widget ? widget->screen() : nullptr;
+  return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+TScreenSize ScreenSize() {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  return {screen.width(), screen.height()};
+}
+
+QString ProgramDirOf(const QString& programPath) { return QFileInfo(programPath).absolutePath(); }
+
+QString ConfigurationPathFor(const TMainFormOptions& options) {
+  if (!options.configurationPath.isEmpty()) return options.configurationPath;
+  return QString::fromStdString(TConfiguration::PathForProgram(options.programPath.toStdString()));
+}
+
+QString WithExtension(const QString& path, const QString& extension) {
+  return QString::fromStdString(std::filesystem::path(path.toStdString()).replace_extension(extension.toStdString()).string());
+}
+
+}  // namespace
+
+TMainForm::TMainForm(TMainFormOptions options, QWidget* parent)
+    : QMainWindow(parent), options_(std::move(options)), programDir_(ProgramDirOf(options_.programPath)) {
+  setObjectName("TMainForm");
+  setWindowTitle("...::: J E B_2 :::...");
+  setWindowIcon(PictureIcon("JEB2_300_M"));
+  if (!options_.profileWindowFactory) {
+    options_.profileWindowFactory = [](QWidget* parent, TProfileWindowHost& host) {
+      return new TMainProfileWindow(parent, host);
+    };
+  }
+  traceSound_ = std::make_unique<TTraceSound>();
+  TProfileEnvironment::Current().playTraceSound = [sound = traceSound_.get()] { sound->Play(); };
+
+  auto* centre = new QWidget(this);
+  auto* centreLayout = new QVBoxLayout(centre);
+  centreLayout->setContentsMargins(0, 0, 0, 0);
+  centreLayout->setSpacing(0);
+  mdi_ = new TBackgroundArea(centre);
+  mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  progressBar_ = new QProgressBar(centre);
+  progressBar_->setFixedHeight(8);
+  progressBar_->setTextVisible(false);
+  progressBar_->setValue(0);
+  centreLayout->addWidget(mdi_, 1);
+  centreLayout->addWidget(progressBar_);
+  setCentralWidget(centre);
+
+  CreateActions();
+  CreateMenus();
+  CreateToolBars();
+  CreateStatusBar();
+  ConnectCommands();
+  connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { UpdateCommands(); });
+
+  TProfileEnvironment::Current().programDir = programDir_.toStdString();
+  saveDialogDir_ = programDir_;
+  ReadConfiguration();
+  TProfileEnvironment::Current().preferredType = settings_.typeOfGPR;
+  ApplyLanguage(settings_.language);
+
+  openDialog_ = new TOpenZarnDialog(this);
+  openDialog_->initialDir = QString::fromStdString(configuration_->ReadInitialDir());
+  openDialog_->SetLastFolder(LastUsedFolder());
+  UpdateCommands();
+}
+
+TMainForm::~TMainForm() {
+  if (!configurationWritten_) WriteConfiguration();
+  TProfileEnvironment::Current().preferredType.reset();
+  TProfileEnvironment::Current().playTraceSound = nullptr;
+}
+
+void TMainForm::CreateActions() {
+  auto& a = actions_;
+  a.create = MakeAction(this, tr("Create"), tr("Create Zarn File"), "create", QKeySequence("Ctrl+N"));
+  a.open = MakeAction(this, tr("&Open"), tr("Open Zarn File"), "open", QKeySequence("Ctrl+O"));
+  a.save = MakeAction(this, tr("&Save"), tr("Save Zarn File"), "save", QKeySequence("Ctrl+S"));
+  a.saveAs = MakeAction(this, tr("Save as"));
+  a.close = MakeAction(this, tr("Close"), tr("Close Zarn File"), "close", QKeySequence("Ctrl+F4"));
+  a.print = MakeAction(this, tr("Print"), tr("Print Zarn"), "print", QKeySequence("Ctrl+P"));
+  a.exit = MakeAction(this, tr("E&xit"));
+  a.exportBmp = MakeAction(this, tr("to BMP"));
+  a.exportWmf = MakeAction(this, tr("to WMF"));
+  a.exportDat = MakeAction(this, tr("to .dat"));
+  a.stepMenu = MakeToggle(this, tr("Step"), {}, {}, QKeySequence("F8"));
+  a.runMenu = MakeToggle(this, tr("Run "), {}, {}, QKeySequence("F9"));
+  a.wheelMenu = MakeToggle(this, tr("Run by Wheel"), {}, {}, QKeySequence("F10"));
+  a.stepButton = MakeToggle(this, tr("Step"), tr("Step"), "step");
+  a.runButton = MakeToggle(this, tr("Run"), tr("Run"), "run");
+  a.wheelButton = MakeToggle(this, tr("Run by Wheel"), tr("Run by Wheel"), "wheel");
+  a.portSettings = MakeAction(this, tr("Port Settings"), tr("Port Settings"), "port");
+  a.generalPreferences = MakeAction(this, tr("General Preferences"));
+  a.acquisitionSettings =
+      MakeAction(this, tr("Acquisition Settings"), tr("View Settings"), "settings", QKeySequence("Ctrl+A"));
+  a.english = MakeToggle(this, tr("English"), {}, {});
+  a.russian = MakeToggle(this, tr("Russian"), {}, {});
+  a.brightnessContrast =
+      MakeAction(this, tr("Brightness/Contrast"), tr("Brightness/Contrast"), "brightness", QKeySequence("Ctrl+F"));
+  a.zoomIn = MakeAction(this, tr("Zoom In"), tr("Zoom In"), "zoom_in", QKeySequence("Ctrl+L"));
+  a.zoomOut = MakeAction(this, tr("Zoom Out"), tr("Zoom Out"), "zoom_out", QKeySequence("Ctrl+K"));
+  a.zoomToWidth = MakeAction(this, tr("Zoom to Width"), {}, {}, QKeySequence("Ctrl+W"));
+  a.zoomToHeight = MakeAction(this, tr("Zoom to Height"), {}, {}, QKeySequence("Ctrl+H"));
+  a.openPalette = MakeAction(this, tr("&Open Palette"));
+  a.proportional = MakeToggle(this, tr("Height/Width Proportional"), tr("Height/Width Proportional"), "proportional");
+  a.editMarkers = MakeAction(this, tr("Edit markers data"), tr("Edit markers data"), "markers_edit");
+  a.showGrid = MakeToggle(this, tr("Show Grid"), tr("Show Grid"), "grid");
+  a.showTopoMarkers = MakeToggle(this, tr("Show topo markers"), tr("Show topo markers"), "topo_markers");
+  a.nullDepth = MakeAction(this, tr("Adjustment of null Depth"), tr("Adjustment of null Depth"), "null_depth");
+  a.traceTool = MakeToggle(this, tr("Trace Tool"), tr("Trace Tool"), "trace_tool");
+  a.handTool = MakeToggle(this, tr("Hand Tool"), tr("Hand Tool"), "hand");
+  a.info = MakeToggle(this, tr("Info"), {}, "info", QKeySequence("Ctrl+I"));
+  a.tools = MakeToggle(this, tr("Tools"), tr("Show Tools Panel"), "tools", QKeySequence("Ctrl+T"));
+  a.cascade = MakeAction(this, tr("&Cascade"));
+  a.arrangeIcons = MakeAction(this, tr("&Arrange Icons"));
+  a.minimizeAll = MakeAction(this, tr("&Minimize All"));
+  a.tileVertical = MakeAction(this, tr("Tiled &Vertical"));
+  a.tileHorizontal = MakeAction(this, tr("Tiled &Horizontal"));
+  a.help = MakeAction(this, tr("Help: dorvane2"), {}, {}, QKeySequence("F1"));
+  a.about = MakeAction(this, tr("About"));
+  a.terminal = MakeAction(this, tr("Terminal"), {}, {}, QKeySequence("Ctrl+Shift+F12"));
+  a.keypadPlus = MakeAction(this, "+", {}, {}, QKeySequence(Qt::KeypadModifier | Qt::Key_Plus));
+  a.keypadMinus = MakeAction(this, "-", {}, {}, QKeySequence(Qt::KeypadModifier | Qt::Key_Minus));
+  addAction(a.terminal);
+  addAction(a.keypadPlus);
+  addAction(a.keypadMinus);
+  for (int i = 0; i < 9; ++i) {
+    a.reopen[i] = new QAction(this);
+    a.reopen[i]->setVisible(false);
+  }
+  a.info->setChecked(true);
+  a.tools->setChecked(true);
+  pointerTools_ = new QActionGroup(this);
+  pointerTools_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+  pointerTools_->addAction(a.traceTool);
+  pointerTools_->addAction(a.handTool);
+}
+
+void TMainForm::CreateMenus() {
+  auto& a = actions_;
+  auto* file = menuBar()->addMenu(tr("&File"));
+  file->addAction(a.create);
+  file->addAction(a.open);
+  reopenMenu_ = file->addMenu(tr("&Reopen"));
+  for (auto* entry : a.reopen) reopenMenu_->addAction(entry);
+  importMenu_ = file->addMenu(tr("&Import"));
+  importMenu_->menuAction()->setVisible(false);
+  file->addAction(a.save);
+  file->addAction(a.saveAs);
+  exportMenu_ = file->addMenu(tr("Export"));
+  exportMenu_->addActions({a.exportBmp, a.exportWmf, a.exportDat});
+  file->addAction(a.close);
+  file->addAction(a.print);
+  file->addSeparator();
+  file->addAction(a.exit);
+
+  auto* acquisition = menuBar()->addMenu(tr("&Acquisition"));
+  acquisition->addActions({a.stepMenu, a.runMenu, a.wheelMenu});
+
+  auto* preferences = menuBar()->addMenu(tr("Preferences"));
+  preferences->addActions({a.portSettings, a.generalPreferences, a.acquisitionSettings});
+  languagesMenu_ = preferences->addMenu(tr("Languages"));
+  languagesMenu_->addActions({a.english, a.russian});
+  a.languages = languagesMenu_->menuAction();
+
+  pictureMenu_ = menuBar()->addMenu(tr("&Picture"));
+  pictureMenu_->addActions({a.brightnessContrast, a.zoomIn, a.zoomOut, a.zoomToWidth, a.zoomToHeight, a.openPalette});
+
+  windowMenu_ = menuBar()->addMenu(tr("&Window"));
+  windowMenu_->addActions({a.info, a.tools});
+  windowMenu_->addSeparator();
+  windowMenu_->addActions({a.cascade, a.arrangeIcons, a.minimizeAll, a.tileVertical, a.tileHorizontal});
+
+  auto* help = menuBar()->addMenu(tr("&Help"));
+  help->addActions({a.help, a.about});
+}
+
+void TMainForm::CreateToolBars() {
+  auto& a = actions_;
+  auto* top = addToolBar(tr("Main"));
+  top->setObjectName("TopToolBar");
+  top->setMovable(false);
+  top->setIconSize(QSize(24, 24));
+  top->addActions({a.create, a.open, a.save, a.close, a.print});
+  top->addSeparator();
+  top->addActions({a.stepButton, a.runButton, a.wheelButton});
+  top->addSeparator();
+  top->addActions({a.portSettings, a.acquisitionSettings, a.tools});
+  auto* spacer = new QWidget(top);
+  spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  top->addWidget(spacer);
+  annunciator_ = new TAnnunciator(top);
+  top->addWidget(annunciator_);
+
+  auto* left = new QToolBar(tr("Picture"), this);
+  left->setObjectName("LeftToolBar");
+  left->setMovable(false);
+  left->setIconSize(QSize(24, 24));
+  addToolBar(Qt::LeftToolBarArea, left);
+  left->addActions({a.proportional, a.zoomIn, a.zoomOut, a.brightnessContrast, a.editMarkers, a.showGrid,
+                    a.showTopoMarkers, a.nullDepth, a.traceTool, a.handTool});
+}
+
+void TMainForm::CreateStatusBar() {
+  static const int kMinimumWidths[] = {50, 70, 50, 115, 1};
+  for (int i = 0; i < 5; ++i) {
+    auto* panel = new QLabel(statusBar());
+    panel->setObjectName(QString("StatusPanel%1").arg(i + 1));
+    panel->setMinimumWidth(kMinimumWidths[i]);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    statusBar()->addWidget(panel, i == 4 ? 1 : 0);
+    statusPanels_[i] = panel;
+  }
+}
+
+void TMainForm::ConnectCommands() {
+  auto& a = actions_;
+  connect(a.create, &QAction::triggered, this, &TMainForm::FileCreate);
+  connect(a.open, &QAction::triggered, this, &TMainForm::FileOpen);
+  connect(a.save, &QAction::triggered, this, &TMainForm::FileSave);
+  connect(a.saveAs, &QAction::triggered, this, &TMainForm::FileSaveAs);
+  connect(a.close, &QAction::triggered, this, &TMainForm::FileClose);
+  connect(a.exit, &QAction::triggered, this, &QWidget::close);
+  for (int i = 0; i < 9; ++i) connect(a.reopen[i], &QAction::triggered, this, [this, i] { Reopen(i); });
+  connect(a.zoomIn, &QAction::triggered, this, [this] { ToggleOnActive([](auto& w) { w.ZoomStep(true); }); });
+  connect(a.zoomOut, &QAction::triggered, this, [this] { ToggleOnActive([](auto& w) { w.ZoomStep(false); }); });
+  connect(a.keypadPlus, &QAction::triggered, a.zoomIn, &QAction::trigger);
+  connect(a.keypadMinus, &QAction::triggered, a.zoomOut, &QAction::trigger);
+  connect(a.zoomToWidth, &QAction::triggered, this, [this] { ToggleOnActive([](auto& w) { w.FitWindow(false); }); });
+  connect(a.zoomToHeight, &QAction::triggered, this, [this] { ToggleOnActive([](auto& w) { w.FitWindow(true); }); });
+  connect(a.proportional, &QAction::triggered, this,
+          [this](bool on) { ToggleOnActive([on](auto& w) { w.SetProportional(on); }); });
+  connect(a.showGrid, &QAction::triggered, this,
+          [this](bool on) { ToggleOnActive([on](auto& w) { w.SetDepthGridVisible(on); }); });
+  connect(a.showTopoMarkers, &QAction::triggered, this,
+          [this](bool on) { ToggleOnActive([on](auto& w) { w.SetMarkersVisible(on); }); });
+  connect(a.handTool, &QAction::toggled, this, [this] { UpdateCommands(); });
+  connect(a.traceTool, &QAction::toggled, this, [this] { UpdateCommands(); });
+  connect(a.wheelButton, &QAction::toggled, a.wheelMenu, &QAction::setChecked);
+  const std::pair<QAction*, TAcquisitionMode> modes[] = {
+      {a.stepButton, TAcquisitionMode::Step}, {a.stepMenu, TAcquisitionMode::Step},
+      {a.runButton, TAcquisitionMode::Run},   {a.runMenu, TAcquisitionMode::Run},
+      {a.wheelButton, TAcquisitionMode::Wheel}, {a.wheelMenu, TAcquisitionMode::Wheel}};
+  for (const auto& [action, mode] : modes) {
+    connect(action, &QAction::triggered, this, [this, action, mode](bool engaged) {
+      if (toggleAcquisition) {
+        toggleAcquisition(mode, engaged);
+      } else {
+        action->setChecked(false);
+      }
+    });
+  }
+  connect(a.acquisitionSettings, &QAction::triggered, this, [this] {
+    if (showAcquisitionSettings) showAcquisitionSettings();
+  });
+  for (const auto& [action, language] : {std::pair{a.english, kLanguageEnglish}, std::pair{a.russian, kLanguageRussian}}) {
+    connect(action, &QAction::triggered, this, [this, action, language](bool checked) {
+      action->setChecked(!checked);  // the check marks change only with a loaded translation
+      settings_.language = language;
+      ApplyLanguage(language);
+    });
+  }
+  connect(a.info, &QAction::toggled, this, [this](bool on) {
+    if (infoWindow_) infoWindow_->setVisible(on);
+  });
+  connect(a.tools, &QAction::toggled, this, [this](bool on) {
+    if (toolsWindow_) toolsWindow_->setVisible(on);
+  });
+  connect(a.cascade, &QAction::triggered, mdi_, &QMdiArea::cascadeSubWindows);
+  connect(a.arrangeIcons, &QAction::triggered, this, &TMainForm::ArrangeIcons);
+  connect(a.minimizeAll, &QAction::triggered, this, [this] {
+    for (auto* sub : mdi_->subWindowList()) sub->showMinimized();
+  });
+  connect(a.tileVertical, &QAction::triggered, this, [this] { TileProfileWindows(Qt::Horizontal); });
+  connect(a.tileHorizontal, &QAction::triggered, this, [this] { TileProfileWindows(Qt::Vertical); });
+  connect(a.about, &QAction::triggered, this, &TMainForm::ShowAbout);
+}
+
+void TMainForm::ReadConfiguration() {
+  configuration_ = std::make_unique<TConfiguration>(ConfigurationPathFor(options_).toStdString(),
+                                                    programDir_.toStdString(), ScreenSize());
+  configuration_->ReadMain(settings_);
+  ApplyWindowPlacement(*this, settings_.main, {.size = true});
+  configuration_->ReadAxisLabelsAndHistory(settings_, history_);
+  ShowHistory();
+  saveDialogDir_ = settings_.initialDir.empty() ? LastUsedFolder() : QString::fromStdString(settings_.initialDir);
+}
+
+bool TMainForm::WriteConfiguration() {
+  configurationWritten_ = true;
+  try {
+    emit ConfigurationWriting(configuration_->Ini());
+    const auto placement = CaptureWindowPlacement(*this);
+    if (placement.state == TWindowState::Maximized) {
+      settings_.main.state = TWindowState::Maximized;
+    } else {
+      settings_.main = placement;
+    }
+    settings_.initialDir = openDialog_->initialDir.toStdString();
+    configuration_->WriteMain(settings_, history_);
+  } catch (const TIniWriteError& error) {
+    TellError(QString::fromStdString(error.what()));
+    return false;
+  }
+  return true;
+}
+
+void TMainForm::ApplyLanguage(int language) {
+  // Without a translation beside the program only the help file follows the language.
+  helpFile_ = language == kLanguageRussian ? "dorvane_ru.chm" : "dorvane_en.chm";
+  UpdateCommands();
+}
+
+void TMainForm::ShowAsConfigured() {
+  switch (configuration_->ReadWindowState()) {
+    case TWindowState::Maximized: showMaximized(); break;
+    case TWindowState::Minimized: showMinimized(); break;
+    case TWindowState::Normal: show(); break;
+  }
+}
+
+void TMainForm::BringToFront() {
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+}
+
+void TMainForm::ShowAbout() {
+  TSplashForm about(this, ProgramVersion());
+  about.exec();
+}
+
+QRect TMainForm::MaximizedGeometry() const {
+  const QRect screen = ScreenOf(this)->geometry();
+  return {screen.topLeft(), QSize(screen.width() - kMaximizedWidthReserve, screen.height() - kMaximizedHeightReserve)};
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && isMaximized()) {
+    // Leave room on the right for the info and tools windows.
+    QTimer::singleShot(0, this, [this] {
+      if (isMaximized()) setGeometry(MaximizedGeometry());
+    });
+  }
+}
+
+void TMainForm::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  PlaceSideWindows();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  PlaceSideWindows();
+}
+
+void TMainForm::SetSideWindows(QWidget* info, QWidget* tools) {
+  infoWindow_ = info;
+  toolsWindow_ = tools;
+  PlaceSideWindows();
+}
+
+void TMainForm::PlaceSideWindows() {
+  const QRect frame = frameGeometry();
+  if (infoWindow_) infoWindow_->move(frame.right() + 1, frame.top());
+  if (toolsWindow_) {
+    const int infoHeight = infoWindow_ ? infoWindow_->frameGeometry().height() : 0;
+    const int infoWidth = infoWindow_ ? infoWindow_->frameGeometry().width() : toolsWindow_->width();
+    toolsWindow_->setGeometry(frame.right() + 1, frame.top() + infoHeight, infoWidth, frame.height() - infoHeight);
+  }
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  mdi_->closeAllSubWindows();
+  if (!mdi_->subWindowList().isEmpty()) {
+    event->ignore();
+    return;
+  }
+  WriteConfiguration();
+  event->accept();
+}
+
+// ---- documents ----
+
+TProfileWindow* TMainForm::CreateProfileWindow(bool isNew) {
+  TProfileWindow* window = options_.profileWindowFactory(mdi_, *this);
+  auto* sub = mdi_->addSubWindow(window->Widget());
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  // File > Close owns Ctrl+F4; the frame's own copy would make the key ambiguous and dead.
+  if (auto* menu = sub->systemMenu()) {
+    for (auto* action : menu->actions()) {
+      if (action->shortcut() == actions_.close->shortcut()) action->setShortcut({});
+    }
+  }
+  sub->setWindowIcon(PictureIcon("trace_tool"));
+  const QSize area = mdi_->viewport()->size();
+  const int offset = 24 * (static_cast<int>(mdi_->subWindowList().size()) - 1) % 240;
+  sub->setGeometry(offset, offset, area.width() * 3 / 4, area.height() * 3 / 4);
+  connect(sub, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, [this] { UpdateCommands(); }); });
+  auto& settings = window->Profile().Settings();
+  if (isNew) {
+    const QString lastFile = QString::fromStdString(settings_.lastFile);
+    if (!lastFile.isEmpty() && QFileInfo(lastFile).isFile() && applySettingsFile) {
+      applySettingsFile(*window, lastFile);
+    } else {
+      settings.SetFileName("ZarnScan_" + std::to_string(mdi_->subWindowList().size()));
+    }
+    window->Widget()->setWindowTitle(QString::fromStdString(settings.FileName()));
+    window->SetWheelCountdown(settings_.odometerMult);
+  }
+  settings.SetIsNew(isNew);
+  sub->show();
+  mdi_->setActiveSubWindow(sub);
+  return window;
+}
+
+void TMainForm::FileCreate() {
+  TProfileWindow* window = CreateProfileWindow(true);
+  if (showAcquisitionSettings) showAcquisitionSettings();
+  window->UpdateAxes();
+  UpdateCommands();
+}
+
+void TMainForm::FileOpen() {
+  const QString path = openDialog_->Execute();
+  if (path.isEmpty()) return;
+  openDialog_->initialDir.clear();
+  OpenFile(path);
+}
+
+void TMainForm::OpenFile(const QString& path) {
+  TProfileWindow* window = CreateProfileWindow(false);
+  LoadInto(*window, path, true);
+  UpdateCommands();
+}
+
+void TMainForm::Reopen(int position) {
+  const QString path = QString::fromStdString(HistoryPathFromCaption(actions_.reopen[position]->text().toStdString()));
+  TProfileWindow* window = CreateProfileWindow(false);
+  LoadInto(*window, path, false);
+  UpdateCommands();
+}
+
+void TMainForm::LoadInto(TProfileWindow& window, const QString& path, bool closeWhenEmpty) {
+  if (!window.OpenProfile(path)) return;
+  if (closeWhenEmpty && window.Profile().RawSize() == 0) {
+    window.Profile().Settings().SetNeedForSave(false);
+    if (auto* sub = SubWindowOf(window)) sub->close();
+  }
+}
+
+void TMainForm::FileSave() {
+  TProfileWindow* window = ActiveProfileWindow();
+  if (!window) return;
+  if (window->Profile().Settings().IsNew()) {
+    FileSaveAs();
+  } else {
+    SaveTo(*window, QString::fromStdString(window->Profile().Settings().FileName()));
+  }
+  RememberSaved(*window);
+}
+
+void TMainForm::FileSaveAs() {
+  TProfileWindow* window = ActiveProfileWindow();
+  if (!window) return;
+  const QString path = ChooseSaveFile(window->Widget()->windowTitle());
+  if (path.isEmpty()) return;
+  saveDialogDir_ = QFileInfo(path).absolutePath();
+  SaveTo(*window, path);
+  RememberSaved(*window);
+}
+
+void TMainForm::SaveTo(TProfileWindow& window, const QString& path) {
+  if (window.SaveProfile(path)) window.SaveToolList(WithExtension(path, ".tls"));
+}
+
+void TMainForm::RememberSaved(TProfileWindow& window) {
+  settings_.lastFile = window.Profile().Settings().FileName();
+}
+
+QString TMainForm::ChooseSaveFile(const QString& suggestedPath) {
+  TFileChoice choice;
+  choice.save = true;
+  choice.title = tr("Save Zarn File");
+  choice.filter = tr("Zarn data (*.zarn);;All (*)");
+  choice.defaultSuffix = "zarn";
+  choice.confirmOverwrite = true;
+  const QFileInfo suggested(suggestedPath);
+  choice.directory = suggested.isAbsolute() ? suggested.absolutePath() : saveDialogDir_;
+  choice.selectedFile = suggested.isAbsolute() ? suggestedPath : QDir(saveDialogDir_).filePath(suggestedPath);
+  return TDialogs::Current().ChooseFile(this, choice);
+}
+
+void TMainForm::FileClose() {
+  if (auto* sub = mdi_->activeSubWindow()) sub->close();
+  UpdateCommands();
+}
+
+void TMainForm::AddToHistory(const QString& path) {
+  history_.AddToHistory(path.toStdString());
+  ShowHistory();
+}
+
+void TMainForm::ShowHistory() {
+  const auto paths = history_.Paths();
+  for (int i = 0; i < 9; ++i) {
+    auto* entry = actions_.reopen[i];
+    const bool filled = i < static_cast<int>(paths.size());
+    entry->setText(filled ? QString::fromStdString(HistoryCaption(i + 1, paths[i])) : QString());
+    entry->setVisible(filled);
+  }
+  reopenMenu_->menuAction()->setEnabled(!paths.empty());
+}
+
+// ---- commands ----
+
+TProfileWindow* TMainForm::ActiveProfileWindow() const {
+  auto* sub = mdi_->activeSubWindow();
+  if (!sub && !mdi_->subWindowList().isEmpty()) sub = mdi_->subWindowList().last();
+  return sub ? AsProfileWindow(sub->widget()) : nullptr;
+}
+
+QList<TProfileWindow*> TMainForm::ProfileWindows() const {
+  QList<TProfileWindow*> windows;
+  for (auto* sub : mdi_->subWindowList()) {
+    if (auto* window = AsProfileWindow(sub->widget())) windows << window;
+  }
+  return windows;
+}
+
+QMdiSubWindow* TMainForm::SubWindowOf(TProfileWindow& window) const {
+  for (auto* sub : mdi_->subWindowList()) {
+    if (sub->widget() == window.Widget()) return sub;
+  }
+  return nullptr;
+}
+
+void TMainForm::ToggleOnActive(const std::function<void(TProfileWindow&)>& change) {
+  if (auto* window = ActiveProfileWindow()) change(*window);
+  UpdateCommands();
+}
+
+void TMainForm::UpdateCommands() {
+  auto& a = actions_;
+  if (a.runButton->isChecked()) return;
+  TProfileWindow* active = ActiveProfileWindow();
+  const bool any = !ProfileWindows().isEmpty();
+  for (QAction* action : {a.close, a.save, a.saveAs, a.print, a.exportBmp, a.exportWmf, a.exportDat,
+                          a.acquisitionSettings, a.brightnessContrast, a.showGrid, a.showTopoMarkers, a.zoomIn,
+                          a.zoomOut, a.handTool, a.traceTool, a.proportional, a.nullDepth, a.editMarkers,
+                          a.zoomToWidth, a.zoomToHeight, a.openPalette, a.keypadPlus, a.keypadMinus}) {
+    action->setEnabled(any);
+  }
+  exportMenu_->menuAction()->setEnabled(any);
+  pictureMenu_->menuAction()->setEnabled(any);
+  a.languages->setEnabled(!any);
+  a.proportional->setChecked(active && active->Proportional());
+  const bool hasData = active && active->Profile().HasData();
+  const bool isNew = active && active->Profile().Settings().IsNew();
+  a.stepMenu->setEnabled(active && !hasData);
+  a.runMenu->setEnabled(active && !hasData);
+  for (QAction* button : {a.stepButton, a.runButton, a.wheelButton}) button->setEnabled(isNew);
+  a.wheelMenu->setEnabled(a.wheelButton->isEnabled());
+  if (active) {
+    const auto& settings = active->Profile().Settings();
+    const auto& table = settings.SpanTable();
+    const QString span = settings.Span() < table.size() ? QString::fromStdString(table[settings.Span()]) : QString();
+    SetStatus({tr("Start=%1, ns").arg(settings.PosToTime(settings.Start())),
+               tr("Stop=%1, ns").arg(settings.PosToTime(settings.Stop())), tr("Sum=%1").arg(settings.Sum()),
+               tr("Survey Window=%1, ns").arg(span),
+               tr("Comments: %1").arg(QString::fromStdString(settings.Caption()))});
+    a.showGrid->setChecked(active->DepthGridVisible());
+    a.showTopoMarkers->setChecked(active->MarkersVisible());
+    active->EnableMarkerMenu(a.showTopoMarkers->isChecked());
+  } else {
+    SetStatus({});
+  }
+  const TPointerTool tool = a.handTool->isChecked()    ? TPointerTool::Hand
+                            : a.traceTool->isChecked() ? TPointerTool::Trace
+                                                       : TPointerTool::Arrow;
+  for (auto* window : ProfileWindows()) window->SetPointerTool(tool);
+  QWidget* activeWidget = active ? active->Widget() : nullptr;
+  if (activeWidget != lastActive_) emit ActiveProfileWindowChanged(active);
+  lastActive_ = activeWidget;
+  emit ProfileCommandsEnabled(any);
+}
+
+void TMainForm::EnableWindowing(bool on) {
+  windowMenu_->menuAction()->setEnabled(on);
+  auto* activeSub = mdi_->activeSubWindow();
+  for (auto* sub : mdi_->subWindowList()) {
+    if (sub != activeSub) sub->setEnabled(on);
+  }
+}
+
+void TMainForm::SetStatus(const QStringList& panels) {
+  for (int i = 0; i < 5; ++i) statusPanels_[i]->setText(i < panels.size() ? panels[i] : QString());
+}
+
+bool TMainForm::AcquisitionRunning() const {
+  return actions_.runButton->isChecked() || actions_.wheelButton->isChecked();
+}
+
+QSize TMainForm::Workspace(const QWidget*) const { return mdi_->viewport()->size(); }
+
+void TMainForm::ShowProgress(int value, int maximum) {
+  progressBar_->setMaximum(std::max(1, maximum));
+  progressBar_->setValue(value);
+}
+
+QString TMainForm::StatusText(int panel) const { return statusPanels_.at(panel - 1)->text(); }
+
+QString TMainForm::PortDevice() const {
+  return options_.port.isEmpty() ? QString::fromStdString(settings_.port.device) : options_.port;
+}
+
+QString TMainForm::LogFilePath() const { return WithExtension(options_.programPath.toLower(), ".log"); }
+
+void TMainForm::TileProfileWindows(Qt::Orientation orientation) {
+  QList<QMdiSubWindow*> windows;
+  for (auto* sub : mdi_->subWindowList()) {
+    if (!sub->isMinimized()) windows << sub;
+  }
+  if (windows.isEmpty()) return;
+  const QRect area = mdi_->viewport()->rect();
+  const int count = static_cast<int>(windows.size());
+  for (int i = 0; i < count; ++i) {
+    windows[i]->showNormal();
+    if (orientation == Qt::Horizontal) {
+      const int width = area.width() / count;
+      windows[i]->setGeometry(i * width, 0, width, area.height());
+    } else {
+      const int height = area.height() / count;
+      windows[i]->setGeometry(0, i * height, area.width(), height);
+    }
+  }
+}
+
+void TMainForm::ArrangeIcons() {
+  int x = 0;
+  const int bottom = mdi_->viewport()->height();
+  for (auto* sub : mdi_->subWindowList()) {
+    if (!sub->isMinimized()) continue;
+    sub->move(x, bottom - sub->height());
+    x += sub->width();
+  }
+}
+
+// The folder of the most recent file, else the program folder: where a dialog without a start folder opens.
+QString TMainForm::LastUsedFolder() const {
+  const auto paths = history_.Paths();
+  if (!paths.empty()) {
+    const QFileInfo recent(QString::fromStdString(paths.front()));
+    if (recent.absoluteDir().exists()) return recent.absolutePath();
+  }
+  return programDir_;
+}
+
+void TMainForm::TellError(const QString& text) { TDialogs::Current().Tell(this, text, TTellKind::Error); }
+
+}  // namespace dorvane

@@ -1,0 +1,178 @@
+// TMainForm: the frame window of Dorvane2. It holds the menus, toolbars, status and progress bars, one
+// profile window per open profile, the recent-file list and the configuration file, and enables the
+// commands for the active profile window.
+#pragma once
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "shell/configuration.h"
+#include "shell/profile_window.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QProgressBar;
+
+namespace dorvane {
+
+class TOpenZarnDialog;
+class TTraceSound;
+class TAnnunciator;
+
+// Every command of the main window. Commands reachable from a button and a menu entry share one action,
+// except Step and Run, whose menu entries and buttons follow different rules.
+struct TMainActions {
+  QAction *create, *open, *save, *saveAs, *close, *print, *exit;
+  QAction *exportBmp, *exportWmf, *exportDat;
+  QAction *stepMenu, *runMenu, *wheelMenu, *stepButton, *runButton, *wheelButton;
+  QAction *portSettings, *generalPreferences, *acquisitionSettings, *languages, *english, *russian;
+  QAction *brightnessContrast, *zoomIn, *zoomOut, *zoomToWidth, *zoomToHeight, *openPalette;
+  QAction *proportional, *editMarkers, *showGrid, *showTopoMarkers, *nullDepth, *traceTool, *handTool;
+  QAction *info, *tools, *cascade, *arrangeIcons, *minimizeAll, *tileVertical, *tileHorizontal;
+  QAction *help, *about, *terminal;
+  QAction *keypadPlus, *keypadMinus;
+  std::array<QAction*, 9> reopen;
+};
+
+struct TMainFormOptions {
+  QString programPath;        // the executable; its folder is the program folder
+  QString configurationPath;  // empty: beside the program
+  QString port;               // a port for this run only (device path or "sim"); empty: as configured
+  TProfileWindowFactory profileWindowFactory;  // empty: TMainProfileWindow
+  std::function<void(const QString&)> reportInitialisation;  // plug-in scan progress (splash label)
+};
+
+class TMainForm final : public QMainWindow, public TProfileWindowHost {
+  Q_OBJECT
+ public:
+  explicit TMainForm(TMainFormOptions options, QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  // Commands.
+  TProfileWindow* CreateProfileWindow(bool isNew);
+  void FileCreate();
+  void FileOpen();
+  void OpenFile(const QString& path);  // Open without the dialog: command-line files, later copies
+  void Reopen(int position);
+  void FileSave();
+  void FileSaveAs();
+  void FileClose();
+
+  // TProfileWindowHost.
+  void AddToHistory(const QString& path) override;
+  void UpdateCommands() override;
+  bool AcquisitionRunning() const override;
+  QSize Workspace(const QWidget* window) const override;
+  int OdometerStep() const override { return settings_.odometer; }
+  void ShowProgress(int value, int maximum) override;
+
+  // The save dialog ("Save Zarn File"); empty when cancelled.
+  QString ChooseSaveFile(const QString& suggestedPath);
+  void EnableWindowing(bool on);
+
+  // Shows the window in the state the configuration gives, after the language set-up.
+  void ShowAsConfigured();
+  void BringToFront();
+  void ShowAbout();
+
+  TProfileWindow* ActiveProfileWindow() const;
+  QList<TProfileWindow*> ProfileWindows() const;
+  const TMainActions& Actions() const { return actions_; }
+  TOpenZarnDialog& OpenDialog() { return *openDialog_; }
+  TConfiguration& Configuration() { return *configuration_; }
+  TShellSettings& Settings() { return settings_; }
+  const TRecentFiles& History() const { return history_; }
+  QString StatusText(int panel) const;
+  QProgressBar* ProgressBar() const { return progressBar_; }
+  TAnnunciator* Annunciator() const { return annunciator_; }
+  QString HelpFile() const { return helpFile_; }
+  QString ProgramDir() const { return programDir_; }
+  QString LogFilePath() const;
+  // The port to open: the one given for this run, otherwise the configured one.
+  QString PortDevice() const;
+  int Language() const { return settings_.language; }
+  int OpenToolDialogs = 0;
+
+  // Side windows placed beside the main window whenever it moves or is resized (set by later issues).
+  void SetSideWindows(QWidget* info, QWidget* tools);
+  // The maximised size: the screen less 122 pixels wide and 30 high, at the top-left corner.
+  QRect MaximizedGeometry() const;
+
+  // Hooks of later issues: the acquisition settings window and the settings-file loader.
+  std::function<void(TProfileWindow&, const QString&)> applySettingsFile;
+  std::function<void()> showAcquisitionSettings;
+  // The acquisition modes: Step, Run and Run by Wheel buttons pressed or released. Without a handler the
+  // buttons spring back, so no mode seems engaged that nothing serves.
+  enum class TAcquisitionMode { Step, Run, Wheel };
+  std::function<void(TAcquisitionMode, bool engaged)> toggleAcquisition;
+
+ signals:
+  // Windows that keep their own sections write them before the main window writes its own.
+  void ConfigurationWriting(TIniFile& ini);
+  // UpdateCommands ran: the tools window's controls and the info window's zoom box follow anyProfile.
+  void ProfileCommandsEnabled(bool anyProfile);
+  // Another profile window became the active one (nullptr: none); the tools window shows its chain.
+  void ActiveProfileWindowChanged(dorvane::TProfileWindow* window);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void CreateActions();
+  void CreateMenus();
+  void CreateToolBars();
+  void CreateStatusBar();
+  void ConnectCommands();
+  void ReadConfiguration();
+  bool WriteConfiguration();
+  void ApplyLanguage(int language);
+  void ShowHistory();
+  void LoadInto(TProfileWindow& window, const QString& path, bool closeWhenEmpty);
+  void SaveTo(TProfileWindow& window, const QString& path);
+  void RememberSaved(TProfileWindow& window);
+  void SetStatus(const QStringList& panels);
+  void PlaceSideWindows();
+  void TileProfileWindows(Qt::Orientation orientation);
+  void ArrangeIcons();
+  void ToggleOnActive(const std::function<void(TProfileWindow&)>& change);
+  QMdiSubWindow* SubWindowOf(TProfileWindow& window) const;
+  void TellError(const QString& text);
+  QString LastUsedFolder() const;
+
+  TMainFormOptions options_;
+  QString programDir_;
+  QString helpFile_ = "DORVANE_EN.CHM";
+  QString saveDialogDir_;
+  std::unique_ptr<TConfiguration> configuration_;
+  TShellSettings settings_;
+  TRecentFiles history_;
+  TMainActions actions_{};
+  QMenu* reopenMenu_ = nullptr;
+  QMenu* importMenu_ = nullptr;
+  QMenu* pictureMenu_ = nullptr;
+  QMenu* windowMenu_ = nullptr;
+  QMenu* exportMenu_ = nullptr;
+  QMenu* languagesMenu_ = nullptr;
+  QActionGroup* pointerTools_ = nullptr;
+  QMdiArea* mdi_ = nullptr;
+  QProgressBar* progressBar_ = nullptr;
+  std::array<QLabel*, 5> statusPanels_{};
+  TAnnunciator* annunciator_ = nullptr;
+  TOpenZarnDialog* openDialog_ = nullptr;
+  std::unique_ptr<TTraceSound> traceSound_;
+  QPointer<QWidget> lastActive_;
+  QPointer<QWidget> infoWindow_;
+  QPointer<QWidget> toolsWindow_;
+  bool configurationWritten_ = false;
+};
+
+}  // namespace dorvane

@@ -1,0 +1,54 @@
+// What the main window needs of a profile window, and what a profile window may ask of the main window.
+// The main window knows profile windows only through these two interfaces and a factory.
+#pragma once
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "profile/profile_container.h"
+#include "view/view2d_form.h"
+#include "view/view_host.h"
+
+namespace dorvane {
+
+class TProfileWindowHost : public TViewHost {
+ public:
+  // A profile that held samples is being closed.
+  virtual void AddToHistory(const QString& path) = 0;
+  // Something shown in the status bar or the command states changed.
+  virtual void UpdateCommands() = 0;
+};
+
+class TProfileWindow {
+ public:
+  virtual ~TProfileWindow() = default;
+  virtual QWidget* Widget() = 0;
+  virtual T2Dview& Profile() = 0;
+
+  // False when the file could not be read; the window has shown why.
+  virtual bool OpenProfile(const QString& path) = 0;
+  // False when refused (later-version question) or failed; failures are shown by the window.
+  virtual bool SaveProfile(const QString& path) = 0;
+  virtual bool SaveToolList(const QString& path) = 0;
+  virtual void UpdateAxes() = 0;
+
+  virtual void ZoomStep(bool zoomIn) = 0;
+  virtual void FitWindow(bool toHeight) = 0;
+  virtual bool Proportional() const = 0;
+  virtual void SetProportional(bool on) = 0;
+  virtual bool DepthGridVisible() const = 0;
+  virtual void SetDepthGridVisible(bool on) = 0;
+  virtual bool MarkersVisible() const = 0;
+  virtual void SetMarkersVisible(bool on) = 0;
+  virtual void SetPointerTool(TPointerTool tool) = 0;
+  virtual void EnableMarkerMenu(bool on) = 0;
+  virtual void SetWheelCountdown(int pulses) = 0;
+};
+
+// Creates a profile window as a child of parent; the window is a QWidget that also is a TProfileWindow.
+using TProfileWindowFactory = std::function<TProfileWindow*(QWidget* parent, TProfileWindowHost& host)>;
+
+// The profile window behind a widget of the main window's document area, or nullptr.
+inline TProfileWindow* AsProfileWindow(QWidget* widget) { return dynamic_cast<TProfileWindow*>(widget); }
+
+}  // namespace dorvane

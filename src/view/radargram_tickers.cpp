@@ -1,0 +1,44 @@
+#include "view/radargram_tickers.h"
+
+#include <cmath>
+
+namespace dorvane {
+
+QString FormatAxisNumber(double value, int decimals) {
+  QString text = QString::number(value, 'f', decimals);
+  if (text.contains('.')) {
+    while (text.endsWith('0')) text.chop(1);
+    if (text.endsWith('.')) text.chop(1);
+  }
+  return text == "-0" ? QStringLiteral("0") : text;
+}
+
+QString TNumberTicker::getTickLabel(double tick, const QLocale&, QChar, int) {
+  return FormatAxisNumber(tick, decimals_);
+}
+
+double TScaledTicker::Scale() const {
+  const double scale = unitsPerValue_ ? unitsPerValue_() : 0.0;
+  return scale > 0 ? scale : 1.0;
+}
+
+// The step in the labelled measure, never below one unit of it.
+double TScaledTicker::getTickStep(const QCPRange& range) {
+  const double scale = Scale();
+  return std::max(1.0, QCPAxisTicker::getTickStep(QCPRange(range.lower * scale, range.upper * scale)));
+}
+
+QVector<double> TScaledTicker::createTickVector(double tickStep, const QCPRange& range) {
+  const double scale = Scale();
+  QVector<double> ticks;
+  const double first = std::floor(range.lower * scale / tickStep);
+  const double last = std::ceil(range.upper * scale / tickStep);
+  for (double i = first; i <= last; ++i) ticks.append(i * tickStep / scale);
+  return ticks;
+}
+
+QString TScaledTicker::getTickLabel(double tick, const QLocale&, QChar, int) {
+  return QString::number(std::llround(tick * Scale()));
+}
+
+}  // namespace dorvane

@@ -1,0 +1,670 @@
+#include "view/view2d_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <cmath>
+#include <qcustomplot.h>
+
+#include "base/file_stream.h"
+#include "base/rounding.h"
+#include "profile/profile_container.h"
+#include "ui/dialog_facade.h"
+#include "view/radargram_tickers.h"
+#include "view/view_host.h"
+
+namespace dorvane {
+namespace {
+
+constexpr int kInitialBackgroundWidth = 1400;
+constexpr int kInitialBackgroundHeight = 1100;
+constexpr int kLaterVersion = 9;
+constexpr int kFitSpacing = 4;
+constexpr int kLargeStep = 20;
+
+// Shared by every profile window: a chain is running somewhere, and a run was asked for meanwhile.
+bool gChainBusy = false;
+bool gChainPending = false;
+
+std::string Std(const QString& text) { return text.toStdString(); }
+
+QCPAxisTicker* AxisTicker(QCPAxis* axis) { return axis->ticker().data(); }
+
+}  // namespace
+
+TView2DForm::TView2DForm(QWidget* parent, TViewHost* host, const TProfileEnvironment* environment)
+    : QWidget(parent),
+      host_(host ? host : &TViewHost::Default()),
+      profile_(std::make_unique<T2Dview>(environment ? environment : &TProfileEnvironment::Current())),
+      chain_(std::make_unique<TDisplayOnlyChain>()),
+      fillColor_(QApplication::palette().color(QPalette::Window)),
+      radargram_(fillColor_.rgb()) {
+  setObjectName("View2DForm");
+  setFocusPolicy(Qt::StrongFocus);
+  resize(481, 447);
+
+  chart_ = new QCustomPlot(this);
+  chart_->setFocusPolicy(Qt::NoFocus);
+  chart_->setBackground(fillColor_);
+  chart_->setInteractions({});
+  chart_->axisRect()->setAutoMargins(QCP::msNone);
+  chart_->axisRect()->setMargins(QMargins(kLeftMargin, kTopMargin, kRightMargin, 0));
+  chart_->axisRect()->setBackgroundScaled(false);
+  chart_->xAxis->setVisible(false);
+
+  QCPAxis* left = chart_->yAxis;
+  left->setRangeReversed(true);
+  left->setLabel("Time, ns");
+  left->setTickLabelRotation(-90);
+  left->setSubTicks(true);
+  left->setTicker(QSharedPointer<QCPAxisTicker>(new TScaledTicker([this] {
+    if (!timeLabels_) return 0.0;
+    try {
+      return static_cast<double>(profile_->Settings().SampleToTime(1));
+    } catch (const std::exception&) {
+      return 0.0;
+    }
+  })));
+  left->grid()->setPen(QPen(QColor(224, 224, 224)));
+  left->grid()->setVisible(false);
+
+  QCPAxis* right = chart_->yAxis2;
+  right->setVisible(true);
+  right->setRangeReversed(true);
+  right->setLabel("Depth, m");
+  right->setTicker(QSharedPointer<QCPAxisTicker>(new TNumberTicker(2)));
+  right->grid()->setPen(QPen(QColor(192, 192, 192)));
+  right->grid()->setVisible(false);
+
+  QCPAxis* top = chart_->xAxis2;
+  top->setVisible(true);
+  top->setLabel("Traces");
+  // Stretched in proportional mode; the labels still count traces.
+  top->setTicker(QSharedPointer<QCPAxisTicker>(new TScaledTicker([this] {
+    const double factor = radargram_.ProportionalFactor();
+    const bool stretched = Proportional() && profile_->Settings().StepofWheell() > 0 && factor > 0;
+    return stretched ? 1.0 / factor : 0.0;
+  })));
+  top->grid()->setPen(QPen(QColor(221, 221, 221)));
+  top->grid()->setVisible(false);
+  for (QCPAxis* axis : {left, right, top}) {
+    QFont font = axis->labelFont();
+    font.setPointSize(8);
+    axis->setLabelFont(font);
+    axis->setTickLabelFont(font);
+    axis->setLabelPadding(2);
+    axis->setTickLabelPadding(2);
+  }
+  AxisTicker(left)->setTickCount(8);
+  AxisTicker(top)->setTickCount(8);
+  left->setRange(0, 512);
+  right->setRange(0, 1);
+  top->setRange(0, 1200);
+
+  nullLine_ = chart_->addGraph(top, left);
+  nullLine_->setPen(QPen(Qt::blue));
+  nullLine_->setData({-300, 1000000}, {0, 0});
+  sliceSeries_ = new QCPCurve(top, left);
+  sliceSeries_->setPen(QPen(Qt::red));
+
+  background_ = QImage(kInitialBackgroundWidth, kInitialBackgroundHeight, QImage::Format_RGB32);
+  background_.fill(fillColor_);
+  connect(chart_, &QCustomPlot::beforeReplot, this, &TView2DForm::BeforeReplot);
+  chart_->installEventFilter(this);
+
+  horBar_ = new QScrollBar(Qt::Horizontal, this);
+  vertBar_ = new QScrollBar(Qt::Vertical, this);
+  for (QScrollBar* bar : {horBar_, vertBar_}) {
+    bar->setPageStep(kLargeStep);
+    bar->setTracking(true);
+    bar->setRange(0, 0);
+    bar->setFocusPolicy(Qt::NoFocus);
+    connect(bar, &QScrollBar::valueChanged, this, &TView2DForm::ScrollBarsChanged);
+  }
+  horBar_->setFixedHeight(kBarSize);
+  vertBar_->setFixedWidth(kBarSize);
+  corner_ = new QWidget(this);
+  corner_->setFixedSize(kBarSize, kBarSize);
+  auto* layout = new QGridLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(chart_, 0, 0);
+  layout->addWidget(vertBar_, 0, 1);
+  layout->addWidget(horBar_, 1, 0);
+  layout->addWidget(corner_, 1, 1);
+  horBar_->hide();
+  vertBar_->hide();
+  corner_->hide();
+
+  profile_->OnTraceAppended = [this] { AppendColumn(); };
+  profile_->OnDisplayChanged = [this] {
+    toolsModified_ = true;
+    emit viewStateChanged();
+  };
+  profile_->Settings().OnPaletteNameChanged = [this] { toolsModified_ = true; };
+  MakeDefaultPalette();
+}
+
+TView2DForm::~TView2DForm() {
+  profile_->OnTraceAppended = nullptr;
+  profile_->OnDisplayChanged = nullptr;
+  profile_->Settings().OnPaletteNameChanged = nullptr;
+}
+
+bool TView2DForm::HasSamples() const { return profile_->RawSize() > 0; }
+
+QString TView2DForm::ToolListPath(const QString& profilePath) {
+  const QFileInfo info(profilePath);
+  const QString stem = info.suffix().isEmpty() ? profilePath : profilePath.left(profilePath.size() - info.suffix().size() - 1);
+  return stem + ".tls";
+}
+
+QString TView2DForm::FileNameOnly() const {
+  return QFileInfo(QString::fromStdString(profile_->Settings().FileName())).fileName();
+}
+
+void TView2DForm::Tell(const QString& text) { TDialogs::Current().Tell(this, text, TTellKind::Error); }
+
+QWidget* TView2DForm::Frame() {
+  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+  return sub ? static_cast<QWidget*>(sub) : this;
+}
+
+// ---- files ----
+
+bool TView2DForm::OpenProfile(const QString& path) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    profile_->LoadFromFile(Std(path));
+  } catch (const std::exception& error) {
+    QApplication::restoreOverrideCursor();
+    Tell(QString::fromStdString(error.what()));
+    return false;
+  }
+  setWindowTitle(QFileInfo(path).fileName());
+  QApplication::restoreOverrideCursor();
+  host_->ProcessEvents();
+  try {
+    chain_->LoadToolList(Std(ToolListPath(path)), *profile_);
+  } catch (const std::exception& error) {
+    Tell(QString::fromStdString(error.what()));
+  }
+  toolsModified_ = false;
+  ApplyPaletteOfProfile();
+  RunChain(0);
+  UpdateScrollBars();
+  host_->ProcessEvents();
+  SizeToContent();
+  profile_->SetDataChanged(false);
+  return true;
+}
+
+// The palette the profile names, from the program's pal folder; the grey ramp when it is missing or unreadable.
+void TView2DForm::ApplyPaletteOfProfile() {
+  const std::string& name = profile_->Settings().PalName();
+  if (name.empty()) return;
+  const QString palName = QString::fromStdString(name);
+  const QString path = QString::fromStdString(profile_->Settings().Environment().programDir) + "/pal/" + palName;
+  if (!QFileInfo::exists(path)) {
+    TDialogs::Current().Tell(this, QString("File %1 not present!").arg(palName) + "\r" +
+                                       "Zarn file will be paint with default palette",
+                             TTellKind::Information);
+    return;
+  }
+  try {
+    LoadPalette(path);
+  } catch (const std::exception& error) {
+    Tell(QString::fromStdString(error.what()));
+    MakeDefaultPalette();
+  }
+}
+
+bool TView2DForm::SaveProfile(const QString& path) {
+  if (profile_->Settings().Version() >= kLaterVersion &&
+      TDialogs::Current().Ask(this, "The file has a later version. When you save a piece of data will be lost. Save?",
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    return false;
+  try {
+    profile_->SaveToFile(Std(path));
+  } catch (const std::exception& error) {
+    Tell(QString::fromStdString(error.what()));
+    return false;
+  }
+  setWindowTitle(QFileInfo(path).fileName());
+  return true;
+}
+
+bool TView2DForm::SaveToolList(const QString& path) {
+  try {
+    chain_->SaveToolList(Std(path), *profile_);
+  } catch (const std::exception& error) {
+    Tell(QString::fromStdString(error.what()));
+    return false;
+  }
+  toolsModified_ = false;
+  return true;
+}
+
+// ---- chain ----
+
+void TView2DForm::SetChain(std::unique_ptr<TViewChain> chain) {
+  chain_ = chain ? std::move(chain) : std::make_unique<TDisplayOnlyChain>();
+}
+
+bool TView2DForm::ChainBusy() { return gChainBusy; }
+
+void TView2DForm::RunChain(int start) {
+  if (gChainBusy) {
+    gChainPending = true;
+    return;
+  }
+  gChainPending = false;
+  gChainBusy = true;
+  if (profile_->RawSize() > 0) {
+    if (start < 1) {
+      start = 0;
+      profile_->ResetExDat();
+    }
+    chainIdle_ = false;
+    host_->ProcessEvents();
+    if (!host_->AcquisitionRunning() && !chain_->Empty())
+      chain_->Run(start, *profile_, [this] { host_->ProcessEvents(); });
+    chainIdle_ = true;
+    RenderProfile();
+  }
+  gChainBusy = false;
+  if (gChainPending) RunChain(currentToolIndex_);
+}
+
+void TView2DForm::ToolChanged() {
+  if (gChainBusy) {
+    gChainPending = true;
+    return;
+  }
+  RunChain(currentToolIndex_);
+}
+
+// ---- palette ----
+
+void TView2DForm::MakeDefaultPalette() { radargram_.MakeDefaultPalette(); }
+
+void TView2DForm::LoadPalette(const QString& path) { radargram_.SetPalette(dorvane::LoadPalette(Std(path))); }
+
+void TView2DForm::ApplyPalette() { RescaleImage(); }
+
+void TView2DForm::OpenPaletteCommand() {
+  TFileChoice choice;
+  choice.title = "Open Palette";
+  choice.filter = "Palette File (*.pal)";
+  choice.defaultSuffix = "pal";
+  choice.directory = QString::fromStdString(profile_->Settings().Environment().programDir) + "/pal";
+  const QString path = TDialogs::Current().ChooseFile(this, choice);
+  if (path.isEmpty()) return;
+  try {
+    LoadPalette(path);
+  } catch (const std::exception& error) {
+    Tell(QString::fromStdString(error.what()));
+    return;
+  }
+  profile_->Settings().SetPalName(Std(QFileInfo(path).fileName()));
+  ApplyPalette();
+  emit commandsChanged();
+}
+
+// ---- drawing ----
+
+void TView2DForm::RenderProfile() {
+  const int maximum = profile_->Settings().LongTrace() > 0 ? profile_->NumSamples() / profile_->Settings().LongTrace() : 0;
+  rendering_ = true;
+  const bool rendered = radargram_.Render(*profile_, host_->AcquisitionRunning(), [&](int done, int total) {
+    host_->ShowProgress(done < total ? done : 0, maximum);
+    if (done < total) host_->ProcessEvents();
+  });
+  rendering_ = false;
+  if (rendered) RescaleImage();
+}
+
+void TView2DForm::AppendColumn() {
+  const int column = radargram_.AppendColumn(*profile_);
+  if (column < 0) return;
+  profile_->SetDataChanged(true);
+  if (markerRequested_) {
+    TTopoData& markers = profile_->Settings().Markers();
+    const auto shift = static_cast<std::int16_t>((markers.Count() + 1) * host_->OdometerStep());
+    markers.AddMarker(static_cast<std::int16_t>(column), shift, "", 0);
+    markerRequested_ = false;
+  }
+  // The display image first, so the scroll range already holds the new trace when it is brought into view.
+  radargram_.Rescale();
+  UpdateScrollBars();
+  if (horBar_->isVisible()) horBar_->setValue(horBar_->maximum());
+  if (vertBar_->isVisible()) vertBar_->setValue(0);
+  ShowVisiblePart();
+}
+
+void TView2DForm::RescaleImage() {
+  radargram_.Rescale();
+  ShowVisiblePart();
+}
+
+void TView2DForm::ClearBackground() { background_.fill(fillColor_); }
+
+void TView2DForm::CopyVisiblePart() {
+  const QSize area = PlotAreaSize();
+  if (area.width() < 1 || area.height() < 1) return;
+  if (background_.size() != area) background_ = QImage(area, QImage::Format_RGB32);
+  background_.fill(fillColor_);
+  const QPoint position = ScrollPosition();
+  CopyDisplayRect(radargram_.DisplayImage(), position.x(), position.y(), area.width(), area.height(),
+                  reinterpret_cast<std::uint32_t*>(background_.bits()), background_.bytesPerLine() / 4);
+  chart_->axisRect()->setBackground(QPixmap::fromImage(background_));
+  imageShown_ = true;
+}
+
+void TView2DForm::ShowVisiblePart() {
+  CopyVisiblePart();
+  UpdateAxes();
+  chart_->replot();
+  emit viewStateChanged();
+}
+
+void TView2DForm::BeforeReplot() {
+  if (imageShown_) return;
+  CopyVisiblePart();
+  UpdateAxes();
+  emit viewStateChanged();
+}
+
+QPoint TView2DForm::ScrollPosition() const {
+  return {horBar_->isVisibleTo(this) ? horBar_->value() : 0, vertBar_->isVisibleTo(this) ? vertBar_->value() : 0};
+}
+
+QSize TView2DForm::PlotAreaSize() const {
+  const int barW = vertBar_->isVisibleTo(this) ? kBarSize : 0;
+  const int barH = horBar_->isVisibleTo(this) ? kBarSize : 0;
+  return {std::max(width() - barW - kLeftMargin - kRightMargin, 0), std::max(height() - barH - kTopMargin, 0)};
+}
+
+void TView2DForm::UpdateScrollBars() {
+  const TDisplayImage& display = radargram_.DisplayImage();
+  const int roomW = std::max(width() - kLeftMargin - kRightMargin, 0);
+  const int roomH = std::max(height() - kTopMargin, 0);
+  bool needH = display.width > roomW;
+  bool needV = display.height > roomH - (needH ? kBarSize : 0);
+  needH = display.width > roomW - (needV ? kBarSize : 0);
+  const int visibleW = roomW - (needV ? kBarSize : 0);
+  const int visibleH = roomH - (needH ? kBarSize : 0);
+  updatingBars_ = true;
+  vertBar_->setVisible(needV);
+  horBar_->setVisible(needH);
+  corner_->setVisible(needV && needH);
+  vertBar_->setRange(0, ScrollMaximum(display.height, visibleH));
+  horBar_->setRange(0, ScrollMaximum(display.width, visibleW));
+  if (!needV) vertBar_->setValue(0);
+  if (!needH) horBar_->setValue(0);
+  updatingBars_ = false;
+  if (layout()) layout()->activate();
+  imageShown_ = false;
+  chart_->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void TView2DForm::ScrollBarsChanged() {
+  if (updatingBars_) return;
+  UpdateScrollBars();
+  UpdateAxes();
+}
+
+void TView2DForm::UpdateAxes() {
+  const QSize area = PlotAreaSize();
+  const QPoint position = ScrollPosition();
+  const TAxisRanges ranges =
+      AxisRangesOf(profile_->Settings(), ZoomScale(), position.x(), position.y(), area.width(), area.height());
+  chart_->yAxis->setRange(ranges.samples.minimum, ranges.samples.maximum);
+  chart_->yAxis2->setRange(ranges.depth.minimum, ranges.depth.maximum);
+  chart_->xAxis2->setRange(ranges.traces.minimum, ranges.traces.maximum);
+  const double nullShift = profile_->Settings().NullShift();
+  nullLine_->setData({-300, 1000000}, {nullShift, nullShift});
+  AxisTicker(chart_->yAxis)->setTickCount(std::max(2, area.height() / 60));
+  AxisTicker(chart_->xAxis2)->setTickCount(std::max(2, area.width() / 80));
+  AxisTicker(chart_->yAxis2)->setTickCount(std::max(2, area.height() / 50));
+}
+
+// ---- zoom and size ----
+
+int TView2DForm::ZoomPercent() const { return dorvane::ZoomPercent(ZoomScale()); }
+
+void TView2DForm::SetZoomScale(std::int32_t scale) {
+  if (!radargram_.ScaleFits(scale)) return;
+  radargram_.SetZoomScale(scale);
+  ClearBackground();
+  RescaleImage();
+  UpdateScrollBars();
+}
+
+void TView2DForm::ZoomStep(bool zoomIn) {
+  const std::int32_t next = NextZoomScale(ZoomScale(), zoomIn);
+  if (next != ZoomScale()) SetZoomScale(next);
+}
+
+void TView2DForm::SetProportional(bool on) {
+  radargram_.SetProportional(on);
+  ClearBackground();
+  RescaleImage();
+  UpdateScrollBars();
+}
+
+void TView2DForm::FitWindow(bool height) {
+  const std::int32_t longTrace = profile_->Settings().LongTrace();
+  const int traces = profile_->NumTraces();
+  if (longTrace < 1 || traces < 1) return;
+  QWidget* frame = Frame();
+  const QSize workspace = host_->Workspace(this);
+  const int availH = workspace.height() - kFitSpacing;
+  const int availW = workspace.width() - kFitSpacing;
+  const int frameH = frame->height() - this->height();
+  const int frameW = frame->width() - this->width();
+  const double factor = radargram_.HorizontalFactor();
+  QRect geometry = frame->geometry();
+  std::int32_t scale = 0;
+  // A scroll bar that the new size still needs takes its room from the fitted side.
+  for (const int bar : {0, kBarSize}) {
+    if (height) {
+      const int room = availH - frameH - kTopMargin - bar;
+      if (room < 1) return;
+      scale = static_cast<std::int32_t>(RoundHalfEven(longTrace * 1000.0L / room));
+      geometry = QRect(geometry.left(), 0, frame->width(), availH);
+      if (scale < 1000) {
+        geometry.setLeft(0);
+        geometry.setWidth(std::min(static_cast<int>(RoundHalfEven(frame->width() * 1000.0L / scale)), availW));
+      }
+      const TDisplaySize size = DisplaySizeOf(traces, longTrace, factor, scale);
+      if (size.width <= geometry.width() - frameW - kLeftMargin - kRightMargin) break;
+    } else {
+      const int room = availW - frameW - kLeftMargin - kRightMargin - bar;
+      if (room < 1) return;
+      scale = static_cast<std::int32_t>(RoundHalfEven(profile_->RawSize() / (2.0L * longTrace) * 1000 / room));
+      geometry = QRect(0, geometry.top(), availW, frame->height());
+      if (scale < 1000) {
+        geometry.setTop(0);
+        geometry.setHeight(std::min(static_cast<int>(RoundHalfEven(frame->height() * 1000.0L / scale)), availH));
+      }
+      const TDisplaySize size = DisplaySizeOf(traces, longTrace, 1.0, scale);
+      if (size.height <= geometry.height() - frameH - kTopMargin) break;
+    }
+  }
+  if (!radargram_.ScaleFits(scale)) return;
+  frame->setGeometry(geometry);
+  radargram_.SetZoomScale(scale);
+  ClearBackground();
+  RescaleImage();
+  UpdateScrollBars();
+}
+
+void TView2DForm::SizeToContent() {
+  QWidget* frame = Frame();
+  if (frame->isMaximized()) return;
+  const std::int32_t longTrace = profile_->Settings().LongTrace();
+  if (longTrace < 1) return;
+  const QSize workspace = host_->Workspace(this);
+  const int frameH = frame->height() - height();
+  const int frameW = frame->width() - width();
+  const int clientH = std::min(longTrace + kTopMargin + kBarSize, workspace.height() - frameH);
+  const long double traces = profile_->RawSize() / (2.0L * longTrace);
+  int clientW = static_cast<int>(RoundHalfEven(traces * radargram_.HorizontalFactor() + kLeftMargin + kRightMargin));
+  if (clientW + frameW >= workspace.width()) clientW = workspace.width() - frameW - kFitSpacing;
+  frame->resize(std::max(clientW, 0) + frameW, std::max(clientH, 0) + frameH);
+  UpdateScrollBars();
+}
+
+// ---- tools, keys, mouse ----
+
+void TView2DForm::SetPointerTool(TPointerTool tool) {
+  if (pointerTool_ == TPointerTool::Trace && tool != TPointerTool::Trace) {
+    sliceSeries_->data()->clear();
+    chart_->replot(QCustomPlot::rpQueuedReplot);
+  }
+  pointerTool_ = tool;
+  SetChartCursor();
+}
+
+void TView2DForm::SetChartCursor() {
+  switch (pointerTool_) {
+    case TPointerTool::Trace: chart_->setCursor(Qt::CrossCursor); break;
+    case TPointerTool::Hand: chart_->setCursor(Qt::OpenHandCursor); break;
+    case TPointerTool::Arrow: chart_->unsetCursor(); break;
+  }
+}
+
+void TView2DForm::SetShowMarkers(bool on) {
+  showMarkers_ = on;
+  RescaleImage();
+}
+
+void TView2DForm::SetDepthGridVisible(bool visible) {
+  chart_->yAxis2->grid()->setVisible(visible);
+  chart_->replot(QCustomPlot::rpQueuedReplot);
+}
+
+bool TView2DForm::DepthGridVisible() const { return chart_->yAxis2->grid()->visible(); }
+
+void TView2DForm::SetTimeLabels(bool time) {
+  timeLabels_ = time;
+  chart_->yAxis->setLabel(time ? "Time, ns" : "Samples");
+  chart_->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void TView2DForm::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Escape: markerRequested_ = true; break;
+    case Qt::Key_Plus: ZoomStep(true); break;
+    case Qt::Key_Minus: ZoomStep(false); break;
+    default: QWidget::keyPressEvent(event); return;
+  }
+  event->accept();
+}
+
+void TView2DForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  UpdateScrollBars();
+}
+
+bool TView2DForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != chart_) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::Wheel: {
+      const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+      if (delta != 0) ZoomStep(delta > 0);
+      return true;
+    }
+    case QEvent::MouseButtonPress:
+      if (pointerTool_ == TPointerTool::Hand) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        dragging_ = true;
+        dragX_ = at.x();
+        dragY_ = at.y();
+        chart_->setCursor(Qt::ClosedHandCursor);
+        return true;
+      }
+      break;
+    case QEvent::MouseMove:
+      if (dragging_) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (horBar_->isVisible()) horBar_->setValue(std::clamp(dragX_ - at.x() + horBar_->value(), 0, horBar_->maximum()));
+        dragX_ = at.x();
+        if (vertBar_->isVisible()) vertBar_->setValue(std::clamp(dragY_ - at.y() + vertBar_->value(), 0, vertBar_->maximum()));
+        dragY_ = at.y();
+        return true;
+      }
+      break;
+    case QEvent::MouseButtonRelease:
+      if (dragging_) {
+        dragging_ = false;
+        SetChartCursor();
+        return true;
+      }
+      break;
+    default: break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// ---- closing ----
+
+void TView2DForm::closeEvent(QCloseEvent* event) {
+  if (!CloseQuery()) {
+    event->ignore();
+    return;
+  }
+  if (HasSamples()) emit closingWithSamples(QString::fromStdString(profile_->Settings().FileName()));
+  event->accept();
+}
+
+bool TView2DForm::CloseQuery() {
+  // Not while the chain or a rendering of this window is running: both return into this window.
+  if (host_->AcquisitionRunning() || !chainIdle_ || rendering_) return false;
+  if (profile_->DataChanged() || profile_->Settings().NeedForSave()) {
+    const auto answer = TDialogs::Current().Ask(this, QString("Save the %1 file before closed?").arg(FileNameOnly()),
+                                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                                QMessageBox::Yes);
+    if (answer == QMessageBox::Cancel) return false;
+    if (answer == QMessageBox::No) return true;
+    if (!SaveBeforeClose()) return false;
+  }
+  return AskToolQuestion();
+}
+
+// Saves where the profile came from, or asks for a name when it never had a file. False keeps the window.
+bool TView2DForm::SaveBeforeClose() {
+  const QString fileName = QString::fromStdString(profile_->Settings().FileName());
+  if (profile_->HasData() && !profile_->Settings().IsNew()) {
+    if (!SaveProfile(fileName) && profile_->Settings().Version() < kLaterVersion) return false;
+    return true;
+  }
+  TFileChoice choice;
+  choice.save = true;
+  choice.title = "Save Zarn File";
+  choice.filter = "Zarn data (*.zarn);;All (*)";
+  choice.defaultSuffix = "zarn";
+  choice.directory = QFileInfo(fileName).absolutePath();
+  choice.selectedFile = QFileInfo(fileName).fileName();
+  const QString path = TDialogs::Current().ChooseFile(this, choice);
+  if (path.isEmpty()) return false;
+  if (!SaveProfile(path) && profile_->Settings().Version() < kLaterVersion) return false;
+  return true;
+}
+
+bool TView2DForm::AskToolQuestion() {
+  if (!toolsModified_) return true;
+  const auto answer = TDialogs::Current().Ask(this, QString("Save tools for the %1 file before closed?").arg(FileNameOnly()),
+                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                              QMessageBox::Yes);
+  if (answer == QMessageBox::Cancel) return false;
+  if (answer == QMessageBox::Yes)
+    return SaveToolList(ToolListPath(QString::fromStdString(profile_->Settings().FileName())));
+  return true;
+}
+
+}  // namespace dorvane

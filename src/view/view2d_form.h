@@ -1,0 +1,187 @@
+// TView2DForm: the document window of one profile. It owns the profile, its radargram and its tool chain; shows
+// the radargram in a chart with a sample/time axis (left), a depth axis (right) and a trace axis (top); zooms,
+// fits, scrolls and pans; runs the chain; and asks to save profile and tools when it closes. The main window
+// puts it into its MDI area (QMdiArea::addSubWindow) and routes its commands to the active one.
+#pragma once
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "view/render/radargram.h"
+#include "view/render/view_chain.h"
+
+class QCPCurve;
+class QCPGraph;
+class QCustomPlot;
+class QScrollBar;
+
+namespace dorvane {
+
+class T2Dview;
+struct TProfileEnvironment;
+class TViewHost;
+
+enum class TPointerTool { Arrow, Trace, Hand };
+
+class TView2DForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Pixels of the chart around its plotting area: left axis and labels, top axis and labels, right (depth)
+  // axis and labels.
+  static constexpr int kLeftMargin = 67;
+  static constexpr int kTopMargin = 33;
+  static constexpr int kRightMargin = 52;
+  static constexpr int kBarSize = 16;  // scroll bars and the corner between them
+
+  // `host` and `environment` must outlive the window; by default the program's own.
+  explicit TView2DForm(QWidget* parent = nullptr, TViewHost* host = nullptr,
+                       const TProfileEnvironment* environment = nullptr);
+  ~TView2DForm() override;
+
+  T2Dview& Profile() { return *profile_; }
+  const T2Dview& Profile() const { return *profile_; }
+  const TRadargram& Radargram() const { return radargram_; }
+  bool HasSamples() const;
+
+  // Loads a profile file, its tool list and palette, runs the chain and sizes the window to the radargram.
+  // A file that cannot be read shows the system's message and leaves the window empty; returns false then.
+  bool OpenProfile(const QString& path);
+  // Saves the profile (asking first when it was read from a later file version). False when refused or failed
+  // (the failure shown to the user).
+  bool SaveProfile(const QString& path);
+  // Writes the tool-list file; false when it failed (shown to the user).
+  bool SaveToolList(const QString& path);
+  // The tool-list file beside a profile path.
+  static QString ToolListPath(const QString& profilePath);
+
+  // The tool chain; a chain without tools until one is given.
+  TViewChain& Chain() { return *chain_; }
+  void SetChain(std::unique_ptr<TViewChain> chain);
+  // Refills the working samples when `start` < 1, runs the chain from `start` and renders. A run requested
+  // while any window's chain runs happens once more afterwards.
+  void RunChain(int start);
+  // A tool's parameters changed: run again from the current tool (later if a chain is running).
+  void ToolChanged();
+  void SetCurrentToolIndex(int index) { currentToolIndex_ = index; }
+  bool ChainIdle() const { return chainIdle_; }
+  static bool ChainBusy();
+
+  // Zoom.
+  std::int32_t ZoomScale() const { return radargram_.ZoomScale(); }
+  int ZoomPercent() const;
+  void ZoomStep(bool zoomIn);
+  // Sets a scale (the info window's zoom box) and redraws; a scale below 1, or one whose display image would
+  // not fit in memory, changes nothing.
+  void SetZoomScale(std::int32_t scale);
+  // Fits the window to the workspace height (true) or width (false) and zooms so the profile fills it.
+  void FitWindow(bool height);
+  // Sizes the window to show the radargram at 100 % where it fits.
+  void SizeToContent();
+  bool Proportional() const { return radargram_.Proportional(); }
+  void SetProportional(bool on);
+
+  // Palette: the grey ramp; a file (errors reach the caller as exceptions); the Picture menu's command.
+  void MakeDefaultPalette();
+  void LoadPalette(const QString& path);
+  void ApplyPalette();
+  void OpenPaletteCommand();
+
+  // Drawing.
+  void RenderProfile();
+  void AppendColumn();
+  void RescaleImage();
+  void ShowVisiblePart();
+  void UpdateScrollBars();
+  void UpdateAxes();
+
+  // The main window's pointer tools (Trace Tool / Hand Tool buttons).
+  void SetPointerTool(TPointerTool tool);
+  TPointerTool PointerTool() const { return pointerTool_; }
+  // Left-axis labels in nanoseconds (true) or samples.
+  void SetTimeLabels(bool time);
+  // The depth grid ("Show Grid").
+  void SetDepthGridVisible(bool visible);
+  bool DepthGridVisible() const;
+
+  // Window state.
+  // Markers along the top axis ("Show topo markers"); drawn by the axis-label code.
+  bool ShowMarkers() const { return showMarkers_; }
+  void SetShowMarkers(bool on);
+  // Wheel pulses left before the next trace of acquisition by wheel; kept here, counted by the main window.
+  int WheelCountdown() const { return wheelCountdown_; }
+  void SetWheelCountdown(int value) { wheelCountdown_ = value; }
+  bool ToolsModified() const { return toolsModified_; }
+  void SetToolsModified(bool value) { toolsModified_ = value; }
+  bool MarkerRequested() const { return markerRequested_; }
+  void RequestMarker() { markerRequested_ = true; }
+  bool Dragging() const { return dragging_; }
+  QPoint ScrollPosition() const;
+  QSize PlotAreaSize() const;
+  QScrollBar* HorizontalBar() const { return horBar_; }
+  QScrollBar* VerticalBar() const { return vertBar_; }
+  QCustomPlot* Chart() const { return chart_; }
+  QCPCurve* SliceSeries() const { return sliceSeries_; }
+  // The picture inside the axes as last drawn.
+  const QImage& Background() const { return background_; }
+
+ signals:
+  // The visible part was drawn again: zoom, brightness or contrast to show in the info window.
+  void viewStateChanged();
+  // The window closes holding samples: the path for the reopen list.
+  void closingWithSamples(const QString& path);
+  // The main window should refresh its controls (palette chosen).
+  void commandsChanged();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool CloseQuery();
+  bool AskToolQuestion();
+  bool SaveBeforeClose();
+  void ApplyPaletteOfProfile();
+  void ClearBackground();
+  void CopyVisiblePart();
+  void ScrollBarsChanged();
+  void BeforeReplot();
+  void SetChartCursor();
+  QWidget* Frame();
+  QString FileNameOnly() const;
+  void Tell(const QString& text);
+
+  TViewHost* host_;
+  std::unique_ptr<T2Dview> profile_;
+  std::unique_ptr<TViewChain> chain_;
+  QColor fillColor_;
+  TRadargram radargram_;
+
+  QCustomPlot* chart_ = nullptr;
+  QScrollBar* horBar_ = nullptr;
+  QScrollBar* vertBar_ = nullptr;
+  QWidget* corner_ = nullptr;
+  QCPGraph* nullLine_ = nullptr;
+  QCPCurve* sliceSeries_ = nullptr;
+  QImage background_;
+
+  bool imageShown_ = false;
+  bool toolsModified_ = false;
+  bool markerRequested_ = false;
+  bool chainIdle_ = true;
+  bool rendering_ = false;
+  bool dragging_ = false;
+  bool timeLabels_ = true;
+  bool updatingBars_ = false;
+  bool showMarkers_ = false;
+  int wheelCountdown_ = 0;
+  int dragX_ = 0, dragY_ = 0;
+  int currentToolIndex_ = 0;
+  TPointerTool pointerTool_ = TPointerTool::Arrow;
+};
+
+}  // namespace dorvane

@@ -1,0 +1,82 @@
+#include "shell/instance_guard.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSysInfo>
+
+namespace dorvane {
+namespace {
+
+QString TestName(const char* what) { return QString("dorvane-test-%1-%2").arg(what).arg(getpid()); }
+
+TEST(InstanceGuard, SecondCopyHandsItsFilesToTheFirst) {
+  const QString name = TestName("pass");
+  TInstanceGuard first(name);
+  ASSERT_TRUE(first.BecomeFirst());
+  TInstanceGuard second(name);
+  EXPECT_FALSE(second.BecomeFirst());
+  QSignalSpy activated(&first, &TInstanceGuard::Activated);
+  ASSERT_TRUE(second.PassToFirst({"/data/a.zarn", "/data/b.zarn"}));
+  ASSERT_TRUE(activated.wait(5000));
+  EXPECT_EQ(activated.front().front().toStringList(), (QStringList{"/data/a.zarn", "/data/b.zarn"}));
+}
+
+TEST(InstanceGuard, DifferentNamesDoNotSeeEachOther) {
+  TInstanceGuard first(TestName("one"));
+  TInstanceGuard other(TestName("two"));
+  EXPECT_TRUE(first.BecomeFirst());
+  EXPECT_TRUE(other.BecomeFirst());
+}
+
+TEST(InstanceGuard, LeftoversOfAKilledCopyDoNotBlock) {
+  const QString name = TestName("stale");
+  // The lock of a process that no longer runs and the socket file it left.
+  QFile lock(QDir(QDir::tempPath()).filePath(name + ".lock"));
+  ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+  lock.write(QString("%1\n%2\n%3\n").arg(999999).arg(QCoreApplication::applicationName(), QSysInfo::machineHostName()).toUtf8());
+  lock.close();
+  QFile socket(QDir(QDir::tempPath()).filePath(name));
+  ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
+  socket.close();
+  TInstanceGuard guard(name);
+  EXPECT_TRUE(guard.BecomeFirst());
+}
+
+TEST(InstanceGuard, NameCarriesTheProgramTitleAndTheUser) {
+  EXPECT_EQ(TInstanceGuard::ServerNameFor("/opt/bin/Dorvane2"), QString("Dorvane2.OneInstance32.%1").arg(getuid()));
+  EXPECT_EQ(TInstanceGuard::ServerNameFor("/opt/bin/slicer3d.bin"), QString("slicer3d.OneInstance32.%1").arg(getuid()));
+}
+
+TEST(InstanceGuard, NoFirstCopyMeansNothingToPass) {
+  TInstanceGuard lonely(TestName("lonely"));
+  EXPECT_FALSE(lonely.PassToFirst({}, 200));
+}
+
+}  // namespace
+}  // namespace dorvane
+
+namespace dorvane {
+namespace {
+
+TEST(InstanceGuard, SecondStartOfTheProgramHandsOverItsFilesAndEndsWithoutAWindow) {
+  const QString name = TestName("program");
+  TInstanceGuard first(name);
+  ASSERT_TRUE(first.BecomeFirst());
+  QSignalSpy activated(&first, &TInstanceGuard::Activated);
+  QProcess second;
+  second.start(QString(DORVANE_BIN_DIR) + "/Dorvane2", {"--instance-name", name, "/data/line 1.zarn"});
+  ASSERT_TRUE(second.waitForStarted(10000));
+  ASSERT_TRUE(activated.wait(10000));
+  EXPECT_EQ(activated.front().front().toStringList(), QStringList{"/data/line 1.zarn"});
+  ASSERT_TRUE(second.waitForFinished(10000));
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 0);
+}
+
+}  // namespace
+}  // namespace dorvane

@@ -1,0 +1,373 @@
+#include "shell/main_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScreen>
+#include <QTest>
+
+#include "shell/open_zarn_dialog.h"
+#include "window_test_support.h"
+
+namespace dorvane {
+namespace {
+
+using test::Scripted;
+
+class MainFormTest : public test::WindowTest {
+ protected:
+  std::unique_ptr<TMainForm> Start() {
+    TMainFormOptions options;
+    options.programPath = QString(DORVANE_BIN_DIR) + "/Dorvane2";
+    options.configurationPath = QString::fromStdString(PathOf("dorvane2.ini"));
+    return std::make_unique<TMainForm>(options);
+  }
+  static QString Q(const std::string& text) { return QString::fromStdString(text); }
+  static bool LanguagesEnabled(TMainForm& form) { return form.Actions().languages->isEnabled(); }
+  static QStringList ReopenCaptions(TMainForm& form) {
+    QStringList captions;
+    for (auto* entry : form.Actions().reopen) {
+      if (entry->isVisible()) captions << entry->text();
+    }
+    return captions;
+  }
+  static void CloseAll(TMainForm& form) {
+    for (auto* window : form.ProfileWindows()) {
+      window->Widget()->parentWidget()->close();
+    }
+  }
+};
+
+TEST_F(MainFormTest, FirstStartTakesTheDefaultsAndShowsNoProfile) {
+  auto form = Start();
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(form->pos(), QPoint(2, 0));
+  EXPECT_EQ(form->size(), QSize(screen.width() - 112, screen.height() - 30));
+  EXPECT_EQ(form->windowTitle(), "...::: J E B_2 :::...");
+  EXPECT_EQ(form->Language(), 1033);
+  EXPECT_EQ(form->Settings().typeOfGPR, TTypeGPR::JEB2_300);
+  EXPECT_EQ(form->Settings().port.baudRate, 115200);
+  EXPECT_EQ(form->HelpFile(), "dorvane_en.chm");
+  EXPECT_TRUE(LanguagesEnabled(*form));
+  EXPECT_FALSE(form->Actions().close->isEnabled());
+  EXPECT_FALSE(form->Actions().save->isEnabled());
+  EXPECT_FALSE(form->Actions().zoomIn->isEnabled());
+  for (int panel = 1; panel <= 5; ++panel) EXPECT_EQ(form->StatusText(panel), "");
+  EXPECT_EQ(form->OpenDialog().initialDir, QString(DORVANE_BIN_DIR));
+}
+
+TEST_F(MainFormTest, OpenRunsThePreviewDialogAndShowsTheProfile) {
+  const auto path = WriteProfile("line1.zarn");
+  auto form = Start();
+  Scripted().files.push_back(Q(path));
+  form->FileOpen();
+  ASSERT_EQ(Scripted().fileRequests.size(), 1u);
+  const auto& request = Scripted().fileRequests.front();
+  EXPECT_EQ(request.title, "Open Zarn File");
+  EXPECT_EQ(request.filter, "Radar Data Files (*.zarn);;Radar Settings Files (*.stt)");
+  EXPECT_EQ(request.defaultSuffix, "zarn");
+  EXPECT_TRUE(static_cast<bool>(request.prepare));
+  EXPECT_TRUE(form->OpenDialog().initialDir.isEmpty());
+  ASSERT_EQ(form->ProfileWindows().size(), 1);
+  auto* window = form->ActiveProfileWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Profile().NumTraces(), 20);
+  EXPECT_EQ(window->Widget()->windowTitle(), "line1.zarn");
+  EXPECT_FALSE(LanguagesEnabled(*form));
+  EXPECT_TRUE(form->Actions().close->isEnabled());
+  EXPECT_FALSE(form->Actions().stepMenu->isEnabled());  // the profile holds data
+  EXPECT_FALSE(form->Actions().runButton->isEnabled());  // and is not new
+  EXPECT_TRUE(form->StatusText(1).startsWith("Start="));
+  EXPECT_TRUE(form->StatusText(2).endsWith(", ns"));
+  EXPECT_EQ(form->StatusText(3), "Sum=1");
+  EXPECT_TRUE(form->StatusText(4).startsWith("Survey Window="));
+  EXPECT_EQ(form->StatusText(5), "Comments: test line");
+  EXPECT_TRUE(Scripted().told.isEmpty());
+}
+
+TEST_F(MainFormTest, OpeningASettingsFileLeavesNoWindow) {
+  const auto path = WriteSettings("setup.stt");
+  auto form = Start();
+  Scripted().files.push_back(Q(path));
+  form->FileOpen();
+  QApplication::processEvents();
+  EXPECT_TRUE(form->ProfileWindows().isEmpty());
+  EXPECT_TRUE(Scripted().asked.isEmpty()) << Scripted().asked.join("|").toStdString();
+  EXPECT_TRUE(ReopenCaptions(*form).isEmpty());
+}
+
+TEST_F(MainFormTest, SaveAsThenReopenFromTheList) {
+  const auto path = WriteProfile("line1.zarn");
+  auto form = Start();
+  form->OpenFile(Q(path));
+  const auto copy = PathOf("copy.zarn");
+  Scripted().files.push_back(Q(copy));
+  form->FileSaveAs();
+  const auto& request = Scripted().fileRequests.back();
+  EXPECT_TRUE(request.save);
+  EXPECT_EQ(request.title, "Save Zarn File");
+  EXPECT_TRUE(request.confirmOverwrite);
+  EXPECT_TRUE(request.selectedFile.endsWith("line1.zarn"));
+  ASSERT_TRUE(std::filesystem::exists(copy));
+  EXPECT_EQ(form->Settings().lastFile, copy);
+  EXPECT_EQ(form->ActiveProfileWindow()->Widget()->windowTitle(), "copy.zarn");
+
+  form->FileClose();
+  QApplication::processEvents();
+  EXPECT_TRUE(form->ProfileWindows().isEmpty());
+  EXPECT_TRUE(Scripted().asked.isEmpty());  // saved: no question
+  ASSERT_EQ(ReopenCaptions(*form), QStringList{"&1 " + Q(copy)});
+  form->Actions().reopen[0]->trigger();
+  ASSERT_EQ(form->ProfileWindows().size(), 1);
+  EXPECT_EQ(form->ActiveProfileWindow()->Profile().Settings().FileName(), copy);
+}
+
+TEST_F(MainFormTest, SavingANewProfileAsksForANameAndCancelStillSetsLastFile) {
+  auto form = Start();
+  form->FileCreate();
+  ASSERT_NE(form->ActiveProfileWindow(), nullptr);
+  EXPECT_TRUE(form->ActiveProfileWindow()->Profile().Settings().IsNew());
+  EXPECT_TRUE(form->Actions().stepButton->isEnabled());
+  EXPECT_TRUE(form->Actions().stepMenu->isEnabled());
+  form->FileSave();
+  ASSERT_EQ(Scripted().fileRequests.size(), 1u);
+  EXPECT_TRUE(Scripted().fileRequests.front().save);
+  EXPECT_EQ(form->Settings().lastFile, "ZarnScan_1");
+}
+
+TEST_F(MainFormTest, CreateNamesProfilesAfterTheOpenWindows) {
+  auto form = Start();
+  form->Settings().lastFile = PathOf("gone.zarn");
+  form->FileCreate();
+  EXPECT_EQ(form->ActiveProfileWindow()->Profile().Settings().FileName(), "ZarnScan_1");
+  form->FileCreate();
+  form->FileCreate();
+  EXPECT_EQ(form->ActiveProfileWindow()->Profile().Settings().FileName(), "ZarnScan_3");
+  EXPECT_EQ(form->ActiveProfileWindow()->Widget()->windowTitle(), "ZarnScan_3");
+}
+
+TEST_F(MainFormTest, ClosingTenProfilesKeepsTheNineMostRecent) {
+  auto form = Start();
+  for (int i = 0; i < 10; ++i) {
+    form->OpenFile(Q(WriteProfile("p" + std::to_string(i) + ".zarn", 2, 10)));
+    form->FileClose();
+    QApplication::processEvents();
+  }
+  auto captions = ReopenCaptions(*form);
+  ASSERT_EQ(captions.size(), 9);
+  EXPECT_EQ(captions.front(), "&1 " + Q(PathOf("p9.zarn")));
+  EXPECT_EQ(captions.back(), "&9 " + Q(PathOf("p1.zarn")));
+  form->Actions().reopen[4]->trigger();  // p5
+  form->FileClose();
+  QApplication::processEvents();
+  captions = ReopenCaptions(*form);
+  EXPECT_EQ(captions.size(), 9);
+  EXPECT_EQ(captions.front(), "&1 " + Q(PathOf("p5.zarn")));
+  EXPECT_EQ(captions.filter("p5.zarn").size(), 1);
+}
+
+TEST_F(MainFormTest, ClosingAChangedProfileAsksAndCancelKeepsIt) {
+  auto form = Start();
+  form->OpenFile(Q(WriteProfile("line1.zarn")));
+  form->ActiveProfileWindow()->Profile().Settings().SetNeedForSave(true);
+  Scripted().answers.push_back(QMessageBox::Cancel);
+  form->FileClose();
+  QApplication::processEvents();
+  ASSERT_EQ(Scripted().asked, QStringList{"Save the line1.zarn file before closed?"});
+  EXPECT_EQ(form->ProfileWindows().size(), 1);
+  Scripted().answers.push_back(QMessageBox::No);
+  form->FileClose();
+  QApplication::processEvents();
+  EXPECT_TRUE(form->ProfileWindows().isEmpty());
+}
+
+TEST_F(MainFormTest, ReopenOfAVanishedFileShowsTheErrorAndKeepsAnEmptyWindow) {
+  const auto path = WriteProfile("line1.zarn");
+  auto form = Start();
+  form->AddToHistory(Q(path));
+  std::filesystem::remove(path);
+  form->Reopen(0);
+  EXPECT_EQ(Scripted().told.size(), 1);
+  ASSERT_EQ(form->ProfileWindows().size(), 1);
+  EXPECT_FALSE(form->ActiveProfileWindow()->Profile().HasData());
+}
+
+TEST_F(MainFormTest, ExitAndRestartRestorePositionHistoryAndPreferences) {
+  {
+    auto form = Start();
+    form->move(40, 50);
+    form->resize(900, 640);
+    form->Settings().language = 1049;
+    form->Settings().odometerMult = 4;
+    form->Settings().port.device = "sim";
+    form->AddToHistory(Q(PathOf("b.zarn")));
+    form->AddToHistory(Q(PathOf("a.zarn")));
+    form->show();
+    EXPECT_TRUE(form->close());
+  }
+  auto form = Start();
+  EXPECT_EQ(form->pos(), QPoint(40, 50));
+  EXPECT_EQ(form->size(), QSize(900, 640));
+  EXPECT_EQ(form->Language(), 1049);
+  EXPECT_EQ(form->HelpFile(), "dorvane_ru.chm");
+  EXPECT_EQ(form->Settings().odometerMult, 4);
+  EXPECT_EQ(form->PortDevice(), "sim");
+  EXPECT_EQ(ReopenCaptions(*form), (QStringList{"&1 " + Q(PathOf("a.zarn")), "&2 " + Q(PathOf("b.zarn"))}));
+}
+
+TEST_F(MainFormTest, ExitingMaximisedWritesOnlyTheState) {
+  WriteText("dorvane2.ini", "[Position]\nleft=30\ntop=40\nwidth=700\nheight=500\n");
+  {
+    auto form = Start();
+    form->showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(form->isMaximized());
+    EXPECT_TRUE(form->close());
+  }
+  const auto text = ReadText("dorvane2.ini");
+  EXPECT_NE(text.find("left=30"), std::string::npos);
+  EXPECT_NE(text.find("width=700"), std::string::npos);
+  EXPECT_NE(text.find("WindowState=2"), std::string::npos);
+  auto form = Start();
+  form->ShowAsConfigured();
+  EXPECT_TRUE(form->isMaximized());
+}
+
+TEST_F(MainFormTest, RefusedConfigurationWriteIsReported) {
+  std::filesystem::create_directory(dir / "dorvane2.ini");
+  auto form = Start();
+  EXPECT_TRUE(form->close());
+  ASSERT_EQ(Scripted().told.size(), 1);
+  EXPECT_EQ(Scripted().told.front(), "Unable to write to " + Q(PathOf("dorvane2.ini")));
+}
+
+TEST_F(MainFormTest, ExitAsksAboutEveryChangedProfileAndCancelStops) {
+  auto form = Start();
+  form->OpenFile(Q(WriteProfile("a.zarn")));
+  form->OpenFile(Q(WriteProfile("b.zarn")));
+  for (auto* window : form->ProfileWindows()) window->Profile().Settings().SetNeedForSave(true);
+  form->show();
+  Scripted().answers = {QMessageBox::No, QMessageBox::Cancel};
+  EXPECT_FALSE(form->close());
+  EXPECT_EQ(Scripted().asked.size(), 2);
+  EXPECT_EQ(form->ProfileWindows().size(), 1);
+  EXPECT_FALSE(std::filesystem::exists(PathOf("dorvane2.ini")));
+  Scripted().answers = {QMessageBox::No};
+  EXPECT_TRUE(form->close());
+  EXPECT_TRUE(std::filesystem::exists(PathOf("dorvane2.ini")));
+}
+
+TEST_F(MainFormTest, HandToolGivesEveryProfileTheOpenHandAndPictureCommandsReachTheActiveWindow) {
+  auto form = Start();
+  form->OpenFile(Q(WriteProfile("a.zarn")));
+  form->Actions().handTool->trigger();
+  EXPECT_TRUE(form->Actions().handTool->isChecked());
+  form->Actions().traceTool->trigger();
+  EXPECT_FALSE(form->Actions().handTool->isChecked());  // at most one pointer tool
+  form->Actions().showGrid->trigger();
+  EXPECT_TRUE(form->ActiveProfileWindow()->DepthGridVisible());
+  form->Actions().proportional->trigger();
+  EXPECT_TRUE(form->ActiveProfileWindow()->Proportional());
+  EXPECT_TRUE(form->Actions().proportional->isChecked());
+}
+
+TEST_F(MainFormTest, ActiveWindowChangesAreAnnouncedOnce) {
+  auto form = Start();
+  QList<TProfileWindow*> seen;
+  QObject::connect(form.get(), &TMainForm::ActiveProfileWindowChanged, [&seen](TProfileWindow* w) { seen << w; });
+  form->OpenFile(Q(WriteProfile("a.zarn")));
+  form->UpdateCommands();
+  ASSERT_EQ(seen.size(), 1);
+  EXPECT_EQ(seen.front(), form->ActiveProfileWindow());
+  form->FileClose();
+  QApplication::processEvents();
+  ASSERT_EQ(seen.size(), 2);
+  EXPECT_EQ(seen.back(), nullptr);
+}
+
+TEST_F(MainFormTest, EmptyInitialFolderOpensWhereTheMostRecentFileLies) {
+  std::filesystem::create_directory(dir / "site");
+  WriteText("dorvane2.ini", "[General]\nInitialDir=\n[History]\n0= " + PathOf("site/a.zarn") + "\n");
+  auto form = Start();
+  form->FileOpen();
+  ASSERT_EQ(Scripted().fileRequests.size(), 1u);
+  EXPECT_EQ(Scripted().fileRequests.front().directory, Q(PathOf("site")));
+}
+
+TEST_F(MainFormTest, AcquisitionButtonsSpringBackWithoutAHandler) {
+  auto form = Start();
+  form->FileCreate();
+  ASSERT_TRUE(form->Actions().runButton->isEnabled());
+  form->Actions().runButton->trigger();
+  EXPECT_FALSE(form->Actions().runButton->isChecked());
+  std::vector<std::pair<TMainForm::TAcquisitionMode, bool>> calls;
+  form->toggleAcquisition = [&calls](auto mode, bool engaged) { calls.emplace_back(mode, engaged); };
+  form->Actions().wheelButton->trigger();
+  EXPECT_TRUE(form->Actions().wheelButton->isChecked());
+  EXPECT_TRUE(form->Actions().wheelMenu->isChecked());
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls.front().first, TMainForm::TAcquisitionMode::Wheel);
+}
+
+TEST_F(MainFormTest, TiledVerticalPutsProfilesSideBySide) {
+  auto form = Start();
+  form->resize(1000, 700);
+  form->show();
+  form->OpenFile(Q(WriteProfile("a.zarn")));
+  form->OpenFile(Q(WriteProfile("b.zarn")));
+  form->Actions().tileVertical->trigger();
+  const auto windows = form->ProfileWindows();
+  ASSERT_EQ(windows.size(), 2);
+  const QRect first = windows[0]->Widget()->parentWidget()->geometry();
+  const QRect second = windows[1]->Widget()->parentWidget()->geometry();
+  EXPECT_EQ(first.top(), second.top());
+  EXPECT_EQ(first.height(), second.height());
+  EXPECT_LE(first.right(), second.left());
+  form->Actions().minimizeAll->trigger();
+  EXPECT_TRUE(windows[0]->Widget()->parentWidget()->isMinimized());
+  EXPECT_TRUE(windows[1]->Widget()->parentWidget()->isMinimized());
+}
+
+TEST_F(MainFormTest, WheelRepeatPlaysTheTraceSoundWhileTheMainWindowLives) {
+  {
+    auto form = Start();
+    EXPECT_TRUE(static_cast<bool>(TProfileEnvironment::Current().playTraceSound));
+    TProfileEnvironment::Current().playTraceSound();  // silent without a sound device, never blocking
+  }
+  EXPECT_FALSE(static_cast<bool>(TProfileEnvironment::Current().playTraceSound));
+}
+
+TEST_F(MainFormTest, RussianWithoutATranslationChangesOnlyTheHelpFile) {
+  auto form = Start();
+  const QString caption = form->Actions().open->text();
+  form->Actions().russian->trigger();
+  EXPECT_EQ(form->Language(), 1049);
+  EXPECT_EQ(form->HelpFile(), "dorvane_ru.chm");
+  EXPECT_FALSE(form->Actions().russian->isChecked());
+  EXPECT_EQ(form->Actions().open->text(), caption);
+  form->OpenFile(Q(WriteProfile("a.zarn")));
+  EXPECT_FALSE(form->Actions().languages->isEnabled());
+}
+
+TEST_F(MainFormTest, CtrlF4InAProfileWindowClosesIt) {
+  auto form = Start();
+  form->show();
+  form->OpenFile(Q(WriteProfile("a.zarn")));
+  QWidget* profile = form->ActiveProfileWindow()->Widget();
+  profile->setFocus();
+  QTest::keyClick(profile, Qt::Key_F4, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_TRUE(form->ProfileWindows().isEmpty());
+}
+
+TEST_F(MainFormTest, MaximisedGeometryLeavesRoomForTheSideWindows) {
+  auto form = Start();
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(form->MaximizedGeometry(), QRect(screen.topLeft(), QSize(screen.width() - 122, screen.height() - 30)));
+}
+
+}  // namespace
+}  // namespace dorvane

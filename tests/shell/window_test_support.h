@@ -1,0 +1,50 @@
+// Shared pieces of the window tests: the scripted dialogs, a temporary folder and sample files.
+#pragma once
+#include <QApplication>
+
+#include "profile/profile_container.h"
+#include "temp_dir.h"
+#include "ui/dialog_facade.h"
+
+namespace dorvane::test {
+
+inline TScriptedDialogs& Scripted() { return dynamic_cast<TScriptedDialogs&>(TDialogs::Current()); }
+
+class WindowTest : public TempDirTest {
+ protected:
+  WindowTest() {
+    auto& dialogs = Scripted();
+    dialogs.told.clear();
+    dialogs.asked.clear();
+    dialogs.fileRequests.clear();
+    dialogs.answers.clear();
+    dialogs.files.clear();
+    TProfileEnvironment::Current().programDir = DORVANE_BIN_DIR;
+    TProfileEnvironment::Current().messages = &messages;
+  }
+  ~WindowTest() override { TProfileEnvironment::Current().messages = nullptr; }
+
+  // A profile with samples that grow with their index.
+  std::string WriteProfile(const std::string& name, int traces = 20, int samples = 100) {
+    T2Dview profile(&TProfileEnvironment::Current());
+    profile.Settings().SetCaption("test line");
+    std::vector<std::int16_t> trace(static_cast<std::size_t>(samples));
+    for (int t = 0; t < traces; ++t) {
+      for (int s = 0; s < samples; ++s) trace[s] = static_cast<std::int16_t>((s * 37 + t * 11) % 4000 - 2000);
+      profile.AppendTrace(trace);
+    }
+    profile.SaveToFile(PathOf(name));
+    return PathOf(name);
+  }
+  std::string WriteSettings(const std::string& name) {
+    TSettingData settings(&TProfileEnvironment::Current());
+    settings.Init();
+    settings.SetCaption("set-up");
+    settings.SaveToFile(PathOf(name));
+    return PathOf(name);
+  }
+
+  TFacadeMessages messages;
+};
+
+}  // namespace dorvane::test
