@@ -23,6 +23,7 @@
 #include "acquisition/link/settings_file_apply.h"
 #include "base/rounding.h"
 #include "profile/file_names.h"
+#include "profile/span_table.h"
 #include "ui/dialog_facade.h"
 #include "ui/digit_edit.h"
 
@@ -93,9 +94,8 @@ void TSettingsForm::BuildMenu() {
 }
 
 void TSettingsForm::BuildMediaMenu(const std::string& programDir, int language) {
-  media_ = LoadMedia(programDir, language);
   mediaMenu_ = new QMenu(this);
-  for (const TMedium& medium : media_) {
+  for (const TMedium& medium : LoadMedia(programDir, language)) {
     const int speed = medium.speed;
     mediaMenu_->addAction(QString::fromStdString(medium.name), this, [this, speed] {
       speedEdit_->SetValue(speed);
@@ -147,8 +147,8 @@ QWidget* TSettingsForm::BuildLeftColumn() {
   auto* grid = new QGridLayout(surveyGroup_);
   grid->setVerticalSpacing(0);
   surveyButtons_ = new QButtonGroup(this);
-  constexpr int kRows = (kSpanCount + 1) / 2;
-  for (int i = 0; i < kSpanCount; ++i) {
+  constexpr int kRows = (kSurveyItems + 1) / 2;
+  for (int i = 0; i < kSurveyItems; ++i) {
     surveyItems_[i] = new QRadioButton(surveyGroup_);
     surveyButtons_->addButton(surveyItems_[i], i);
     grid->addWidget(surveyItems_[i], i % kRows, i / kRows);
@@ -374,7 +374,7 @@ void TSettingsForm::FillSurveyItems() {
   if (!settings) return;
   const TAxisLabelMode mode = host_.Preferences().axisLabelMode;
   const long double speed = ChosenSpeed();
-  for (int i = 0; i < kSpanCount; ++i)
+  for (int i = 0; i < kSurveyItems; ++i)
     surveyItems_[i]->setText(
         QString::fromStdString(SurveyWindowItemText(mode, settings->SpanTable().at(i), speed)));
 }

@@ -13,7 +13,6 @@
 #include "acquisition/link/gain_curve.h"
 #include "acquisition/link/knot_editing.h"
 #include "acquisition/settings_host.h"
-#include "profile/span_table.h"
 
 class QButtonGroup;
 class QCustomPlot;
@@ -34,6 +33,8 @@ class TDigitEdit;
 class TSettingsForm final : public QDialog {
   Q_OBJECT
  public:
+  static constexpr int kSurveyItems = 15;  // survey windows of a radar model
+
   TSettingsForm(ISettingsHost& host, const std::string& programDir, int language, QWidget* parent = nullptr);
 
   void RefreshSettings();
@@ -102,7 +103,6 @@ class TSettingsForm final : public QDialog {
   int ChosenSpeed() const;
 
   ISettingsHost& host_;
-  std::vector<TMedium> media_;
   std::vector<TCurvePoint> knots_;
   int draggedKnot_ = -1;
   bool movingCurve_ = false;
@@ -115,7 +115,7 @@ class TSettingsForm final : public QDialog {
   QPushButton* yesButton_ = nullptr;
   QGroupBox* surveyGroup_ = nullptr;
   QButtonGroup* surveyButtons_ = nullptr;
-  std::array<QRadioButton*, kSpanCount> surveyItems_{};
+  std::array<QRadioButton*, kSurveyItems> surveyItems_{};
   QLabel* typeLabel_ = nullptr;
   QWidget* odometerPanel_ = nullptr;
   QLabel* odometerValue_ = nullptr;

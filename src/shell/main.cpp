@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "shell/acquisition_wiring.h"
 #include "shell/instance_guard.h"
 #include "shell/main_form.h"
 #include "shell/pictures.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
   mainOptions.port = options.port;
   mainOptions.reportInitialisation = [&splash](const QString& name) { splash.ShowInitialisation(name); };
   TMainForm mainForm(mainOptions);
+  auto* acquisition = new TAcquisitionWiring(mainForm);
 
   if (!options.noSplashDelay) Pause(kSplashPauseMs);
   splash.close();
@@ -67,6 +69,7 @@ int main(int argc, char** argv) {
     for (const auto& file : files) mainForm.OpenFile(file);
   });
   for (const auto& file : options.files) mainForm.OpenFile(file);
+  acquisition->OpenAtStartUp();
   TTerminationWatcher termination;
   QObject::connect(&termination, &TTerminationWatcher::TerminationRequested, &mainForm, &QWidget::close);
   const int result = QApplication::exec();
