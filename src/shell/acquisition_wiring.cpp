@@ -5,6 +5,9 @@
 #include <QMdiArea>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
+
+#include "shell/annunciator.h"
 
 #include "acquisition/link/gain_curve.h"
 #include "acquisition/link/settings_file_apply.h"
@@ -59,6 +62,10 @@ TAcquisitionWiring::TAcquisitionWiring(TMainForm& main) : QObject(&main), main_(
   settingsForm_->setGeometry(place.left, place.top, place.width, place.height);
   if (place.state == TWindowState::Maximized) settingsForm_->setWindowState(Qt::WindowMaximized);
 
+  // The lights that follow the link replace the main window's static ones.
+  if (auto* bar = qobject_cast<QToolBar*>(main_.Annunciator()->parentWidget()))
+    for (QAction* action : bar->actions())
+      if (bar->widgetForAction(action) == main_.Annunciator()) action->setVisible(false);
   lights_ = new TLinkLights(*session_, &main_);
   main_.statusBar()->addPermanentWidget(lights_);
   scanner_ = new TPortScanner({}, this);
@@ -221,6 +228,15 @@ void TAcquisitionWiring::ToggleMode(int mode, bool) {
   static constexpr TAcquisitionMode kModes[] = {TAcquisitionMode::Step, TAcquisitionMode::Run,
                                                 TAcquisitionMode::Wheel};
   if (syncingActions_) return;
+  // A profile made without the settings window still needs its curve committed, or its trace length and
+  // the unit's tables would not match.
+  T2Dview* profile = ActiveProfile();
+  if (profile && !profile->HasData() && session_->Modes().Mode() == TAcquisitionMode::None) {
+    const bool needForSave = profile->Settings().NeedForSave();
+    CommitGainCurve(profile->Settings(), false);
+    profile->Settings().SetNeedForSave(needForSave);
+    session_->Link().ClearAcceptance();
+  }
   session_->Modes().Toggle(kModes[mode]);
   ModesChanged();
 }
