@@ -127,8 +127,10 @@ void TAcquisitionWiring::WriteSetup(TIniFile& ini) {
   settings.port.baudRate = portSetup_.baud;
   settings.port.autoOpenPort = portSetup_.autoOpen;
   settings.port.logging = portManager_->Logging();
-  if (portSetup_.device != main_.PortDevice().toStdString() || !portSetup_.device.empty())
-    settings.port.device = portSetup_.device;
+  // A port given for this run only does not replace the configured one.
+  const bool runOnlyPort =
+      portSetup_.device == main_.PortDevice().toStdString() && settings.port.device != portSetup_.device;
+  if (!runOnlyPort) settings.port.device = portSetup_.device;
   const QRect frame = settingsForm_->normalGeometry().isValid() ? settingsForm_->normalGeometry()
                                                                 : settingsForm_->geometry();
   const TWindowPlacement place{frame.left(), frame.top(), frame.width(), frame.height(),
