@@ -140,6 +140,8 @@ QWidget* TSettingsForm::BuildToolBar() {
 QWidget* TSettingsForm::BuildLeftColumn() {
   auto* column = new QWidget(this);
   column->setMaximumWidth(330);
+  // A click on the empty area or a label takes the focus, so a pending edit box stores its value.
+  column->setFocusPolicy(Qt::ClickFocus);
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
 

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QTest>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,6 +133,17 @@ TEST_F(WindowTest, LeavingTheBoxesStoresClampedValues) {
   form->SpeedEdit()->setText("120");
   emit form->SpeedEdit()->Left();
   EXPECT_EQ(Settings().SpeedLight(), 120);
+}
+
+TEST_F(WindowTest, AClickBesideTheBoxesStoresTheEditedValue) {
+  ShowForm();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->StackingEdit()->setFocus();
+  ASSERT_TRUE(ProcessUntil([&] { return form->StackingEdit()->hasFocus(); }, 2000));
+  form->StackingEdit()->setText("4");
+  QTest::mouseClick(form->StartLabel(), Qt::LeftButton);
+  EXPECT_TRUE(ProcessUntil([&] { return Settings().Sum() == 4; }, 2000));
 }
 
 TEST_F(WindowTest, MediaMenuSetsTheSpeed) {
