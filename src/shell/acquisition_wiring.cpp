@@ -160,9 +160,12 @@ TAcquisitionWiring::TTarget& TAcquisitionWiring::TargetOf(TProfileWindow& window
 }
 
 bool TAcquisitionWiring::eventFilter(QObject* watched, QEvent* event) {
+  // The marker is placed by acquisition alone; the window must not place a second one.
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
-      targets_.count(static_cast<QWidget*>(watched)))
+      targets_.count(static_cast<QWidget*>(watched))) {
     session_->Modes().RequestMarker();
+    return true;
+  }
   return QObject::eventFilter(watched, event);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTest>
 
 #include "acquisition/settings_form.h"
 #include "base/ini_file.h"
@@ -39,6 +40,11 @@ TEST_F(WiringTest, RunFromTheToolbarFillsTheNewProfileFromTheSimulatedUnit) {
   EXPECT_TRUE(main->Actions().runMenu->isChecked());
   EXPECT_TRUE(main->AcquisitionRunning());
   EXPECT_TRUE(ProcessUntil([&] { return window->Profile().NumTraces() >= 5; }));
+  QTest::keyClick(window->Widget(), Qt::Key_Escape);  // a marker on the next trace
+  ASSERT_TRUE(ProcessUntil([&] { return window->Profile().Settings().Markers().Count() >= 1; }));
+  const int traces = window->Profile().NumTraces();
+  ASSERT_TRUE(ProcessUntil([&] { return window->Profile().NumTraces() > traces + 2; }));
+  EXPECT_EQ(window->Profile().Settings().Markers().Count(), 1);  // one Esc, one marker
   main->Actions().runButton->trigger();
   EXPECT_FALSE(main->Actions().runButton->isChecked());
   EXPECT_FALSE(main->AcquisitionRunning());
