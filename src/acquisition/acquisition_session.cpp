@@ -40,6 +40,9 @@ void TAcquisitionSession::OpenLink(const std::string& portName, int baud) {
   }
   port->OnOpenChanged = [this](bool open) { emit LinkOpenChanged(open); };
   port->OnCtsState = [this](bool asserted) { emit CtsState(asserted); };
+  port->OnTraffic = [this](TTrafficLog::TDirection direction) {
+    emit Traffic(direction == TTrafficLog::TDirection::Received);
+  };
   port->OnError = [this](const std::string& text) { emit LinkError(QString::fromStdString(text)); };
   port->OnLost = [this](const std::string& reason) {
     pumpTimer_.stop();

@@ -39,6 +39,8 @@ class TAcquisitionSession final : public QObject {
  signals:
   void LinkOpenChanged(bool open);
   void CtsState(bool asserted);
+  // Bytes passed the open link: received (true) or sent (false).
+  void Traffic(bool received);
   // The port vanished while open; the traces are kept and the link is closed.
   void LinkLost(const QString& reason);
   void LinkError(const QString& text);

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "shell/acquisition_wiring.h"
 #include "shell/instance_guard.h"
 #include "shell/main_form.h"
 #include "shell/pictures.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   TMainForm mainForm(mainOptions);
   TToolsForm toolsForm(mainForm.ToolRegistry(), (mainForm.ProgramDir() + "/" + kPluginFolder).toStdString());
   mainForm.SetToolsWindow(toolsForm);
+  auto* acquisition = new TAcquisitionWiring(mainForm);
 
   if (!options.noSplashDelay) Pause(kSplashPauseMs);
   splash.close();
@@ -71,6 +73,7 @@ int main(int argc, char** argv) {
     for (const auto& file : files) mainForm.OpenFile(file);
   });
   for (const auto& file : options.files) mainForm.OpenFile(file);
+  acquisition->OpenAtStartUp();
   TTerminationWatcher termination;
   QObject::connect(&termination, &TTerminationWatcher::TerminationRequested, &mainForm, &QWidget::close);
   const int result = QApplication::exec();

@@ -46,11 +46,13 @@ void TLinkPort::Write(std::span<const std::uint8_t> bytes) {
   if (PendingWriteBytes() + bytes.size() > kTransmitBufferBytes) throw TLinkError("Transmit buffer is full");
   log_.Record(TTrafficLog::TDirection::Sent, bytes, clock_());
   WriteDevice(bytes);
+  if (OnTraffic) OnTraffic(TTrafficLog::TDirection::Sent);
 }
 
 void TLinkPort::Deliver(std::span<const std::uint8_t> bytes) {
   if (!open_ || bytes.empty()) return;
   log_.Record(TTrafficLog::TDirection::Received, bytes, clock_());
+  if (OnTraffic) OnTraffic(TTrafficLog::TDirection::Received);
   try {
     if (OnReceived) OnReceived(bytes);
   } catch (const TLinkError& error) {

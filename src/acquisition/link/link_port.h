@@ -52,6 +52,8 @@ class TLinkPort {
   std::function<void()> OnPulse;                  // CTS changed and reads asserted
   std::function<void(bool asserted)> OnCtsState;  // every CTS change, for the indicator
   std::function<void(bool open)> OnOpenChanged;
+  // Bytes went out or came in, for the traffic lights.
+  std::function<void(TTrafficLog::TDirection)> OnTraffic;
   // The device went away or failed while open; the link is already closed.
   std::function<void(const std::string& reason)> OnLost;
   // An error while handling received bytes (for instance the transmit buffer is full).

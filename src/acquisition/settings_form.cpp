@@ -1,0 +1,612 @@
+#include "acquisition/settings_form.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <qcustomplot.h>
+
+#include <functional>
+
+#include "acquisition/link/control_link.h"
+#include "acquisition/link/settings_file_apply.h"
+#include "base/rounding.h"
+#include "profile/file_names.h"
+#include "profile/span_table.h"
+#include "ui/dialog_facade.h"
+#include "ui/digit_edit.h"
+
+namespace dorvane {
+namespace {
+
+constexpr int kPreviewStep = 5;
+constexpr double kKnotPickRadius = 6;
+const QColor kKnotColor = Qt::red;
+const QColor kSelectedKnotColor = Qt::blue;
+
+// Tick labels computed by the window (the labels depend on the survey window, the speed and the mode).
+class TLabelTicker final : public QCPAxisTicker {
+ public:
+  explicit TLabelTicker(std::function<QString(double)> label) : label_(std::move(label)) {}
+
+ protected:
+  QString getTickLabel(double tick, const QLocale&, QChar, int) override { return label_(tick); }
+
+ private:
+  std::function<QString(double)> label_;
+};
+
+TDigitEdit* MakeDigitEdit(QWidget* parent, double minVal, double maxVal) {
+  auto* edit = new TDigitEdit(parent);
+  edit->SetMinVal(minVal);
+  edit->SetMaxVal(maxVal);
+  edit->setMaximumWidth(60);
+  return edit;
+}
+
+// Both link flags must be set again before traces flow with the new settings.
+void ClearLinkFlags(ISettingsHost& host) { host.Link().ClearAcceptance(); }
+
+}  // namespace
+
+TSettingsForm::TSettingsForm(ISettingsHost& host, const std::string& programDir, int language, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), host_(host), programDir_(programDir) {
+  setModal(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  BuildMediaMenu(programDir, language);
+  BuildMenu();
+  auto* body = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  layout->addWidget(BuildToolBar());
+  left->addWidget(BuildLeftColumn());
+  left->addStretch();
+  body->addLayout(left);
+  body->addWidget(BuildCharts(), 1);
+  layout->addLayout(body);
+  resize(550, 440);
+  auto* f9 = new QShortcut(Qt::Key_F9, this);
+  connect(f9, &QShortcut::activated, this, [this] {
+    if (switchOn_->isEnabled()) switchOn_->toggle();
+  });
+}
+
+void TSettingsForm::BuildMenu() {
+  auto* bar = new QMenuBar(this);
+  QMenu* settings = bar->addMenu(tr("Se&ttings"));
+  settings->addAction(tr("&New"), this, &TSettingsForm::NewSettings);
+  settings->addAction(tr("&Open"), this, &TSettingsForm::OpenSettings);
+  settings->addAction(tr("&Save"), this, &TSettingsForm::SaveSettings);
+  settings->addAction(tr("Save as"), this, &TSettingsForm::SaveSettingsAs);
+  bar->addAction(tr("General Preferences"), this, [this] { host_.ShowPreferences(); });
+  static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
+}
+
+void TSettingsForm::BuildMediaMenu(const std::string& programDir, int language) {
+  mediaMenu_ = new QMenu(this);
+  for (const TMedium& medium : LoadMedia(programDir, language)) {
+    const int speed = medium.speed;
+    mediaMenu_->addAction(QString::fromStdString(medium.name), this, [this, speed] {
+      speedEdit_->SetValue(speed);
+      SpeedLeft();
+    });
+  }
+}
+
+QWidget* TSettingsForm::BuildToolBar() {
+  auto* bar = new QWidget(this);
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(2);
+  const auto addButton = [&](const QString& text, void (TSettingsForm::*slot)()) {
+    auto* button = new QToolButton(bar);
+    button->setAutoRaise(true);
+    button->setText(text);
+    connect(button, &QToolButton::clicked, this, slot);
+    row->addWidget(button);
+  };
+  addButton(tr("New"), &TSettingsForm::NewSettings);
+  addButton(tr("Open"), &TSettingsForm::OpenSettings);
+  addButton(tr("Save"), &TSettingsForm::SaveSettings);
+  directionButton_ = new QToolButton(bar);
+  directionButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  directionButton_->setAutoRaise(true);
+  connect(directionButton_, &QToolButton::clicked, this, &TSettingsForm::DirectionClicked);
+  row->addWidget(directionButton_);
+  yesButton_ = new QPushButton(tr("&Yes"), bar);
+  connect(yesButton_, &QPushButton::clicked, this, &TSettingsForm::CloseWindow);
+  row->addWidget(yesButton_);
+  commentEdit_ = new QLineEdit(bar);
+  commentEdit_->setToolTip(tr("Comment"));
+  commentEdit_->setMinimumWidth(90);
+  connect(commentEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    if (TSettingData* settings = Settings()) settings->SetCaption(text.toStdString());
+  });
+  row->addWidget(commentEdit_, 1);
+  return bar;
+}
+
+QWidget* TSettingsForm::BuildLeftColumn() {
+  auto* column = new QWidget(this);
+  column->setMaximumWidth(330);
+  // A click on the empty area or a label takes the focus, so a pending edit box stores its value.
+  column->setFocusPolicy(Qt::ClickFocus);
+  auto* layout = new QVBoxLayout(column);
+  layout->setContentsMargins(0, 0, 0, 0);
+
+  surveyGroup_ = new QGroupBox(tr("Survey Window"), column);
+  auto* grid = new QGridLayout(surveyGroup_);
+  grid->setVerticalSpacing(0);
+  surveyButtons_ = new QButtonGroup(this);
+  constexpr int kRows = (kSurveyItems + 1) / 2;
+  for (int i = 0; i < kSurveyItems; ++i) {
+    surveyItems_[i] = new QRadioButton(surveyGroup_);
+    surveyButtons_->addButton(surveyItems_[i], i);
+    grid->addWidget(surveyItems_[i], i % kRows, i / kRows);
+  }
+  connect(surveyButtons_, &QButtonGroup::idClicked, this, &TSettingsForm::SurveyClicked);
+  layout->addWidget(surveyGroup_);
+
+  auto* typeGroup = new QGroupBox(tr("Type of GPR"), column);
+  auto* typeRow = new QHBoxLayout(typeGroup);
+  typeLabel_ = new QLabel(typeGroup);
+  QFont bold = typeLabel_->font();
+  bold.setBold(true);
+  typeLabel_->setFont(bold);
+  typeRow->addWidget(typeLabel_);
+  layout->addWidget(typeGroup);
+
+  odometerPanel_ = new QWidget(column);
+  auto* odometerRow = new QHBoxLayout(odometerPanel_);
+  odometerRow->setContentsMargins(0, 0, 0, 0);
+  odometerRow->addWidget(new QLabel(tr("Step of odometer, mm"), odometerPanel_));
+  odometerValue_ = new QLabel(odometerPanel_);
+  odometerValue_->setFont(bold);
+  odometerRow->addWidget(odometerValue_);
+  odometerRow->addStretch();
+  layout->addWidget(odometerPanel_);
+
+  auto* values = new QGridLayout;
+  values->addWidget(new QLabel(tr("Speed of Light in media,"), column), 0, 0);
+  speedEdit_ = MakeDigitEdit(column, 30, 300);
+  connect(speedEdit_, &TDigitEdit::Left, this, &TSettingsForm::SpeedLeft);
+  values->addWidget(speedEdit_, 0, 1);
+  auto* mediaButton = new QToolButton(column);
+  mediaButton->setText(tr("m/mks"));
+  mediaButton->setMenu(mediaMenu_);
+  mediaButton->setPopupMode(QToolButton::InstantPopup);
+  values->addWidget(mediaButton, 0, 2);
+  values->addWidget(new QLabel(tr("Step Increment"), column), 1, 0);
+  stepEdit_ = MakeDigitEdit(column, 1, 50);
+  connect(stepEdit_, &TDigitEdit::Left, this, &TSettingsForm::StepLeft);
+  values->addWidget(stepEdit_, 1, 1);
+  values->addWidget(new QLabel(tr("Trace Stacking"), column), 2, 0);
+  stackingEdit_ = MakeDigitEdit(column, 1, 150);
+  connect(stackingEdit_, &TDigitEdit::Left, this, &TSettingsForm::StackingLeft);
+  values->addWidget(stackingEdit_, 2, 1);
+  layout->addLayout(values);
+
+  auto* range = new QHBoxLayout;
+  startLabel_ = new QLabel(column);
+  stopLabel_ = new QLabel(column);
+  range->addWidget(startLabel_);
+  range->addWidget(stopLabel_);
+  layout->addLayout(range);
+
+  switchOn_ = new QPushButton(tr("Switch on"), column);
+  switchOn_->setCheckable(true);
+  switchOn_->setToolTip(tr("Live traces from the control unit (F9)"));
+  connect(switchOn_, &QPushButton::toggled, this, &TSettingsForm::SwitchToggled);
+  layout->addWidget(switchOn_);
+  return column;
+}
+
+QWidget* TSettingsForm::BuildCharts() {
+  auto* charts = new QWidget(this);
+  auto* layout = new QVBoxLayout(charts);
+  layout->setContentsMargins(0, 0, 0, 0);
+
+  traceChart_ = new QCustomPlot(charts);
+  traceChart_->setMinimumSize(200, 100);
+  traceChart_->addGraph()->setPen(QPen(Qt::darkBlue));
+  traceChart_->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TLabelTicker(
+      [this](double p) { return Settings() ? QString::fromStdString(TraceAxisLabel(Scale(), p)) : QString(); })));
+  traceChart_->xAxis->ticker()->setTickCount(4);
+  traceChart_->setContextMenuPolicy(Qt::CustomContextMenu);
+  auto* traceMenu = new QMenu(traceChart_);
+  traceMenu->addAction(tr("Copy to BMP"), this, &TSettingsForm::CopyToBmp);
+  connect(traceChart_, &QWidget::customContextMenuRequested, traceMenu,
+          [this, traceMenu](const QPoint& pos) { traceMenu->popup(traceChart_->mapToGlobal(pos)); });
+  layout->addWidget(traceChart_, 1);
+
+  gainChart_ = new QCustomPlot(charts);
+  gainChart_->setMinimumSize(200, 120);
+  gainChart_->setToolTip(tr("Right-click adds a knot, drag moves it, Ctrl + right-click deletes it, "
+                            "Shift + drag moves the curve"));
+  QCPGraph* curve = gainChart_->addGraph();
+  curve->setPen(QPen(Qt::red, 3));
+  QCPGraph* knots = gainChart_->addGraph();
+  knots->setLineStyle(QCPGraph::lsNone);
+  gainChart_->xAxis->setRange(0, kLastPosition);
+  gainChart_->yAxis->setRange(kLowestGain, kHighestGain);
+  gainChart_->yAxis->setLabel(tr("Depthgain, dB"));
+  gainChart_->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TLabelTicker([this](double p) {
+    return Settings() ? QString::fromStdString(GainPositionLabel(Scale(), static_cast<int>(RoundHalfEven(p))))
+                      : QString();
+  })));
+  gainChart_->xAxis->ticker()->setTickCount(4);
+  gainChart_->yAxis->setTicker(QSharedPointer<QCPAxisTicker>(
+      new TLabelTicker([](double g) { return QString::number(GainAxisLabel(g)); })));
+  connect(gainChart_, &QCustomPlot::mousePress, this,
+          [this](QMouseEvent* e) { GainMousePress(e->button(), e->modifiers(), e->position()); });
+  connect(gainChart_, &QCustomPlot::mouseMove, this, [this](QMouseEvent* e) { GainMouseMove(e->position()); });
+  connect(gainChart_, &QCustomPlot::mouseRelease, this, [this](QMouseEvent*) { GainMouseRelease(); });
+  PlotKnots(false);
+  layout->addWidget(gainChart_, 1);
+  return charts;
+}
+
+TSettingData* TSettingsForm::Settings() {
+  T2Dview* profile = host_.ActiveProfile();
+  return profile ? &profile->Settings() : nullptr;
+}
+
+int TSettingsForm::ChosenSpeed() const { return static_cast<int>(speedEdit_->Value()); }
+
+TPositionScale TSettingsForm::Scale() {
+  TPositionScale scale;
+  scale.settings = Settings();
+  scale.mode = host_.Preferences().axisLabelMode;
+  scale.speed = speedEdit_->text().isEmpty() ? 0 : speedEdit_->Value();
+  if (scale.mode == TAxisLabelMode::Depth && speedEdit_->text().isEmpty()) scale.mode = TAxisLabelMode::Time;
+  scale.firstKnotX = knots_.empty() ? 0 : knots_.front().x;
+  return scale;
+}
+
+void TSettingsForm::RefreshSettings() {
+  T2Dview* profile = host_.ActiveProfile();
+  if (!profile) return;
+  TSettingData& settings = profile->Settings();
+  const bool needForSave = settings.NeedForSave();
+  const bool dataChanged = profile->DataChanged();
+  const TAxisLabelMode mode = host_.Preferences().axisLabelMode;
+
+  speedEdit_->SetValue(settings.SpeedLight());
+  commentEdit_->setText(QString::fromStdString(settings.Caption()));
+  setWindowTitle(tr("Settings of profile: %1").arg(QString::fromStdString(settings.FileName())));
+  if (QAbstractButton* item = surveyButtons_->button(settings.Span())) item->setChecked(true);
+  surveyGroup_->setTitle(tr("Survey Window") + QString::fromStdString(SurveyWindowTitleSuffix(mode)));
+  stepEdit_->SetValue(settings.OverStep());
+  stackingEdit_->SetValue(settings.Sum());
+  traceChart_->yAxis->setRange(-600.0 * settings.Sum(), 600.0 * settings.Sum());
+  knots_ = KnotsOf(settings);
+  traceChart_->xAxis->setLabel(QString::fromStdString(TraceAxisTitle(mode)));
+  Commit();
+  typeLabel_->setText(QString::fromStdString(TypeGPRName(static_cast<int>(settings.TypeGPR()))));
+  const bool editable = !profile->HasData();
+  surveyGroup_->setEnabled(editable);
+  stepEdit_->setEnabled(editable);
+  stackingEdit_->setEnabled(editable);
+  gainChart_->setEnabled(editable);
+  host_.UpdateCommands();
+  switchOn_->setEnabled(host_.LinkOpen());
+  odometerValue_->setText(QString::number(settings.StepofWheell()));
+  odometerPanel_->setVisible(settings.StepofWheell() > 0);
+  const bool forth = settings.Direction() == TDirection::forth;
+  directionButton_->setText(forth ? tr("Forward") : tr("Backward"));
+  directionButton_->setIcon(style()->standardIcon(forth ? QStyle::SP_ArrowRight : QStyle::SP_ArrowLeft));
+  directionButton_->setLayoutDirection(forth ? Qt::LeftToRight : Qt::RightToLeft);
+  settings.SetNeedForSave(needForSave);
+  profile->SetDataChanged(dataChanged);
+}
+
+void TSettingsForm::Commit() {
+  TSettingData* settings = Settings();
+  if (!settings) return;
+  TDotArray& points = settings->GainPoints();
+  points.Clear();
+  for (std::size_t i = 0; i < knots_.size(); ++i)
+    points.Put(static_cast<int>(i), TDot{static_cast<std::int32_t>(RoundHalfEven(knots_[i].x)),
+                                         static_cast<std::int32_t>(RoundHalfEven(knots_[i].y))});
+  settings->SetOverStep(static_cast<std::int32_t>(stepEdit_->Value()));
+  const TGainCurve curve = CommitGainCurve(*settings, host_.ActiveProfile()->HasData());
+  ClearLinkFlags(host_);
+  knots_ = KnotsOf(*settings);
+  ShowStartStop(curve);
+  PlotCurve(curve);
+  PlotKnots(false);
+  FillSurveyItems();
+}
+
+void TSettingsForm::Preview() {
+  std::vector<TCurvePoint> sorted = knots_;
+  std::stable_sort(sorted.begin(), sorted.end(), [](const TCurvePoint& a, const TCurvePoint& b) { return a.x < b.x; });
+  const TGainCurve curve = SampleGainCurve(sorted, kPreviewStep);
+  if (TSettingData* settings = Settings(); settings && !knots_.empty()) {
+    startLabel_->setText(tr("Start=%1, ns").arg(settings->PosToTime(static_cast<int>(RoundHalfEven(sorted.front().x)))));
+    stopLabel_->setText(tr("Stop=%1, ns").arg(settings->PosToTime(static_cast<int>(RoundHalfEven(sorted.back().x)))));
+  }
+  PlotCurve(curve);
+  PlotKnots(true);
+}
+
+void TSettingsForm::ShowStartStop(const TGainCurve& curve) {
+  TSettingData* settings = Settings();
+  if (!settings || curve.empty()) return;
+  startLabel_->setText(tr("Start=%1, ns").arg(settings->PosToTime(static_cast<int>(RoundHalfEven(curve.front().x)))));
+  stopLabel_->setText(tr("Stop=%1, ns").arg(settings->PosToTime(static_cast<int>(RoundHalfEven(curve.back().x)))));
+}
+
+void TSettingsForm::PlotCurve(const TGainCurve& curve) {
+  QVector<double> x, y;
+  for (const TCurvePoint& point : curve) {
+    x.push_back(point.x);
+    y.push_back(point.y);
+  }
+  gainChart_->graph(0)->setData(x, y, true);
+  gainChart_->replot();
+}
+
+void TSettingsForm::PlotKnots(bool selected) {
+  QVector<double> x, y;
+  for (const TCurvePoint& knot : knots_) {
+    x.push_back(knot.x);
+    y.push_back(knot.y);
+  }
+  QCPGraph* graph = gainChart_->graph(1);
+  const QColor color = selected ? kSelectedKnotColor : kKnotColor;
+  graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDiamond, color, color, 9));
+  graph->setData(x, y);
+  gainChart_->replot();
+}
+
+void TSettingsForm::FillSurveyItems() {
+  TSettingData* settings = Settings();
+  if (!settings) return;
+  const TAxisLabelMode mode = host_.Preferences().axisLabelMode;
+  const long double speed = ChosenSpeed();
+  for (int i = 0; i < kSurveyItems; ++i)
+    surveyItems_[i]->setText(
+        QString::fromStdString(SurveyWindowItemText(mode, settings->SpanTable().at(i), speed)));
+}
+
+TPlotRect TSettingsForm::GainPlotRect() const {
+  return {gainChart_->xAxis->coordToPixel(0), gainChart_->yAxis->coordToPixel(kHighestGain),
+          gainChart_->xAxis->coordToPixel(kLastPosition), gainChart_->yAxis->coordToPixel(kLowestGain)};
+}
+
+void TSettingsForm::GainMousePress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pos) {
+  if (!Settings() || !gainChart_->isEnabled()) return;
+  const TPlotRect rect = GainPlotRect();
+  const std::optional<int> knot = KnotAtPixel(knots_, rect, pos.x(), pos.y(), kKnotPickRadius);
+  if (modifiers & Qt::ShiftModifier) {
+    movingCurve_ = true;
+    lastMouse_ = pos;
+    PlotKnots(true);
+    return;
+  }
+  if (knot && button == Qt::RightButton && (modifiers & Qt::ControlModifier)) {
+    if (DeleteInnerKnot(knots_, *knot)) Commit();
+    return;
+  }
+  if (knot && !(modifiers & Qt::ControlModifier)) {
+    draggedKnot_ = *knot;
+    QCPGraph* graph = gainChart_->graph(1);
+    graph->setSelectable(QCP::stSingleData);
+    PlotKnots(false);
+    graph->setSelection(QCPDataSelection(QCPDataRange(*knot, *knot + 1)));
+    graph->selectionDecorator()->setScatterStyle(
+        QCPScatterStyle(QCPScatterStyle::ssDiamond, kSelectedKnotColor, kSelectedKnotColor, 9));
+    gainChart_->replot();
+    return;
+  }
+  if (!knot && button == Qt::RightButton && AddKnotAt(knots_, rect, pos.x(), pos.y())) Commit();
+}
+
+void TSettingsForm::GainMouseMove(QPointF pos) {
+  const TPlotRect rect = GainPlotRect();
+  if (draggedKnot_ >= 0) {
+    DragKnot(knots_, draggedKnot_, rect, pos.x(), pos.y());
+    Preview();
+    gainChart_->graph(1)->setSelection(QCPDataSelection(QCPDataRange(draggedKnot_, draggedKnot_ + 1)));
+    gainChart_->replot();
+  } else if (movingCurve_) {
+    const TCurveMove move = MoveCurve(knots_, rect, pos.x() - lastMouse_.x(), pos.y() - lastMouse_.y());
+    if (move.freeX) lastMouse_.setX(pos.x());
+    if (move.freeY) lastMouse_.setY(pos.y());
+    Preview();
+  }
+}
+
+void TSettingsForm::GainMouseRelease() {
+  if (draggedKnot_ < 0 && !movingCurve_) return;
+  draggedKnot_ = -1;
+  movingCurve_ = false;
+  gainChart_->graph(1)->setSelection(QCPDataSelection());
+  Commit();
+  StackingLeft();
+}
+
+void TSettingsForm::SurveyClicked(int index) {
+  if (TSettingData* settings = Settings()) settings->SetSpan(static_cast<std::uint8_t>(index));
+  RefreshSettings();
+}
+
+void TSettingsForm::SpeedLeft() {
+  if (TSettingData* settings = Settings()) settings->SetSpeedLight(ChosenSpeed());
+  RefreshSettings();
+}
+
+void TSettingsForm::StepLeft() {
+  if (TSettingData* settings = Settings()) {
+    settings->SetOverStep(static_cast<std::int32_t>(stepEdit_->Value()));
+    settings->SetSum(static_cast<std::int32_t>(stackingEdit_->Value()));
+  }
+  RefreshSettings();
+}
+
+void TSettingsForm::StackingLeft() {
+  if (TSettingData* settings = Settings()) settings->SetSum(static_cast<std::int32_t>(stackingEdit_->Value()));
+  RefreshSettings();
+}
+
+void TSettingsForm::DirectionClicked() {
+  TSettingData* settings = Settings();
+  if (!settings) return;
+  const bool change =
+      settings->IsNew() ||
+      TDialogs::Current().Ask(this,
+                              tr("Direction has been saved previously. Are you sure you want to change the "
+                                 "direction?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+  if (change)
+    settings->SetDirection(settings->Direction() == TDirection::forth ? TDirection::back : TDirection::forth);
+  RefreshSettings();
+  host_.RedrawActiveProfile();
+}
+
+void TSettingsForm::SwitchToggled() {
+  if (host_.LinkOpen() && host_.Link().TableAccepted()) host_.Link().SendStart();
+}
+
+bool TSettingsForm::SwitchedOn() const { return isVisible() && switchOn_->isChecked(); }
+
+void TSettingsForm::PreviewTrace(std::span<const std::int16_t> samples) {
+  TSettingData* settings = Settings();
+  if (!settings) return;
+  QVector<double> x, y;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    x.push_back(settings->Start() + static_cast<double>(i) * settings->OverStep());
+    y.push_back(samples[i]);
+  }
+  traceChart_->graph(0)->setData(x, y, true);
+  if (!x.isEmpty()) traceChart_->xAxis->setRange(x.front(), std::max(x.back(), x.front() + 1));
+  traceChart_->replot();
+}
+
+void TSettingsForm::AxisLabelModeChanged() {
+  traceChart_->xAxis->setLabel(QString::fromStdString(TraceAxisTitle(host_.Preferences().axisLabelMode)));
+  if (isVisible()) RefreshSettings();
+}
+
+void TSettingsForm::ApplySettingsFile(const QString& path) {
+  TSettingData* settings = Settings();
+  if (!settings || path.isEmpty()) return;
+  try {
+    dorvane::ApplySettingsFile(*settings, path.toStdString());
+  } catch (const std::exception& error) {
+    TDialogs::Current().Tell(this, QString::fromStdString(error.what()), TTellKind::Error);
+  }
+  RefreshSettings();
+}
+
+void TSettingsForm::NewSettings() {
+  if (TSettingData* settings = Settings()) settings->Init();
+  RefreshSettings();
+}
+
+QString TSettingsForm::ChooseSettingsFile(bool save, const QString& title) {
+  TFileChoice choice;
+  choice.save = save;
+  choice.title = title;
+  choice.filter = save ? tr("Settings (*.stt);;All (*.*)")
+                       : tr("Settings for GPR (*.stt);;GPR Data Files (*.zarn);;all (*.*)");
+  choice.defaultSuffix = "stt";
+  if (openDialogsInProgramDir_) choice.directory = QString::fromStdString(programDir_);
+  return TDialogs::Current().ChooseFile(this, choice);
+}
+
+void TSettingsForm::OpenSettings() {
+  if (!Settings()) return;
+  const QString path = ChooseSettingsFile(false, tr("Open"));
+  if (path.isEmpty()) return;
+  ApplySettingsFile(path);
+  openDialogsInProgramDir_ = false;
+}
+
+bool TSettingsForm::WriteSettingsFile(TSettingData& settings, const QString& path) {
+  try {
+    settings.SaveToFile(path.toStdString());
+    return true;
+  } catch (const std::exception& error) {
+    TDialogs::Current().Tell(this, QString::fromStdString(error.what()), TTellKind::Error);
+    return false;
+  }
+}
+
+void TSettingsForm::SaveSettings() {
+  T2Dview* profile = host_.ActiveProfile();
+  if (!profile) return;
+  const QString path = ChooseSettingsFile(true, tr("Save current settings"));
+  if (path.isEmpty()) return;
+  TSettingData& settings = profile->Settings();
+  const std::string fileName = settings.FileName();
+  const bool needForSave = settings.NeedForSave();
+  const bool dataChanged = profile->DataChanged();
+  if (WriteSettingsFile(settings, path)) openDialogsInProgramDir_ = false;
+  settings.SetFileName(fileName);
+  settings.SetNeedForSave(needForSave);
+  profile->SetDataChanged(dataChanged);
+  RefreshSettings();
+}
+
+void TSettingsForm::SaveSettingsAs() {
+  T2Dview* profile = host_.ActiveProfile();
+  if (!profile) return;
+  const QString path = ChooseSettingsFile(true, tr("Save current settings"));
+  if (path.isEmpty()) return;
+  WriteSettingsFile(profile->Settings(), path);
+  RefreshSettings();
+}
+
+void TSettingsForm::CopyToBmp() {
+  TSettingData* settings = Settings();
+  TFileChoice choice;
+  choice.save = true;
+  choice.title = tr("Export to BitMap");
+  choice.filter = tr("Bitmaps (*.bmp)");
+  choice.defaultSuffix = "bmp";
+  if (settings) choice.selectedFile = QString::fromStdString(WithoutExtension(settings->FileName()));
+  const QString path = TDialogs::Current().ChooseFile(this, choice);
+  if (path.isEmpty()) return;
+  if (!traceChart_->saveBmp(path))
+    TDialogs::Current().Tell(this, tr("Unable to write to %1").arg(path), TTellKind::Error);
+}
+
+void TSettingsForm::CloseWindow() {
+  yesButton_->setFocus();
+  accept();
+}
+
+void TSettingsForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    CloseWindow();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TSettingsForm::showEvent(QShowEvent* event) {
+  RefreshSettings();
+  QDialog::showEvent(event);
+}
+
+void TSettingsForm::hideEvent(QHideEvent* event) {
+  // Releasing by hiding is not a user's press: nothing is sent.
+  const QSignalBlocker quiet(switchOn_);
+  switchOn_->setChecked(false);
+  QDialog::hideEvent(event);
+}
+
+}  // namespace dorvane

@@ -1,0 +1,268 @@
+#include "shell/acquisition_wiring.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include "shell/annunciator.h"
+
+#include "acquisition/link/gain_curve.h"
+#include "acquisition/link/settings_file_apply.h"
+#include "acquisition/link_lights.h"
+#include "acquisition/port_scanner.h"
+#include "acquisition/port_settings_form.h"
+#include "acquisition/pref_form.h"
+#include "acquisition/settings_form.h"
+#include "base/window_placement.h"
+#include "shell/main_form.h"
+#include "ui/dialog_facade.h"
+#include "view/view2d_form.h"
+
+namespace dorvane {
+
+// A profile window as acquisition sees it: its profile, its pulse count and marker request, its drawing.
+class TAcquisitionWiring::TTarget final : public IAcquisitionTarget {
+ public:
+  TTarget(TProfileWindow& window, TWindowAcquisitionState state) : window_(window), state_(state) {}
+  T2Dview& Profile() override { return window_.Profile(); }
+  TWindowAcquisitionState& AcquisitionState() override { return state_; }
+  // The profile window draws each appended column itself.
+  void ShowNewTrace() override {}
+  void Rerender(bool greyPalette, bool runChain) override {
+    auto* view = dynamic_cast<TView2DForm*>(window_.Widget());
+    if (!view) return;
+    if (greyPalette) {
+      view->MakeDefaultPalette();
+      view->ApplyPalette();
+    }
+    if (runChain)
+      view->RunChain(0);
+    else
+      view->RenderProfile();
+  }
+
+ private:
+  TProfileWindow& window_;
+  TWindowAcquisitionState state_;
+};
+
+TAcquisitionWiring::TAcquisitionWiring(TMainForm& main) : QObject(&main), main_(main) {
+  ReadSetup();
+  session_ = std::make_unique<TAcquisitionSession>(*this);
+  portManager_ = std::make_unique<TPortManager>(*session_, portSetup_, main_.LogFilePath().toStdString());
+  portManager_->SetChooser([this] { return SelectPortDialog(&main_); });
+  session_->Modes().SetOdometer(preferences_.odometer, preferences_.odometerMult);
+
+  settingsForm_ = new TSettingsForm(*this, main_.ProgramDir().toStdString(), main_.Language(), &main_);
+  const TWindowPlacement place = ReadWindowPlacement(main_.Configuration().Ini(), kSettingsWindowSection.name,
+                                                     DialogWindowDefaults(), kSettingsWindowSection.keys);
+  settingsForm_->setGeometry(place.left, place.top, place.width, place.height);
+  if (place.state == TWindowState::Maximized) settingsForm_->setWindowState(Qt::WindowMaximized);
+
+  // The lights that follow the link replace the main window's static ones.
+  if (auto* bar = qobject_cast<QToolBar*>(main_.Annunciator()->parentWidget()))
+    for (QAction* action : bar->actions())
+      if (bar->widgetForAction(action) == main_.Annunciator()) action->setVisible(false);
+  lights_ = new TLinkLights(*session_, &main_);
+  main_.statusBar()->addPermanentWidget(lights_);
+  scanner_ = new TPortScanner({}, this);
+  connect(scanner_, &TPortScanner::Arrived, portManager_.get(), &TPortManager::DeviceArrived);
+  connect(scanner_, &TPortScanner::Removed, portManager_.get(), &TPortManager::DeviceRemoved);
+  connect(portManager_.get(), &TPortManager::LinkStateChanged, this, [this] {
+    if (settingsForm_->isVisible()) settingsForm_->RefreshSettings();
+  });
+  connect(session_.get(), &TAcquisitionSession::LinkLost, this, [this](const QString& reason) {
+    TDialogs::Current().Tell(&main_, reason, TTellKind::Warning);
+  });
+  scanner_->Start();
+
+  main_.showAcquisitionSettings = [this] { ShowSettings(); };
+  main_.applySettingsFile = [this](TProfileWindow& window, const QString& path) {
+    try {
+      ApplySettingsFile(window.Profile().Settings(), path.toStdString());
+      CommitGainCurve(window.Profile().Settings(), window.Profile().HasData());
+      session_->Link().ClearAcceptance();
+    } catch (const std::exception& error) {
+      TDialogs::Current().Tell(&main_, QString::fromStdString(error.what()), TTellKind::Error);
+    }
+  };
+  main_.toggleAcquisition = [this](TMainForm::TAcquisitionMode mode, bool engaged) {
+    ToggleMode(static_cast<int>(mode), engaged);
+  };
+  const TMainActions& a = main_.Actions();
+  connect(a.portSettings, &QAction::triggered, this, &TAcquisitionWiring::ShowPortSettings);
+  connect(a.generalPreferences, &QAction::triggered, this, &TAcquisitionWiring::ShowPreferences);
+  connect(&main_, &TMainForm::ConfigurationWriting, this, &TAcquisitionWiring::WriteSetup);
+  connect(&main_, &TMainForm::ActiveProfileWindowChanged, this, [this](TProfileWindow* window) {
+    if (window) TargetOf(*window);
+  });
+}
+
+TAcquisitionWiring::~TAcquisitionWiring() { scanner_->Stop(); }
+
+void TAcquisitionWiring::ReadSetup() {
+  const TShellSettings& settings = main_.Settings();
+  preferences_.axisLabelMode = static_cast<TAxisLabelMode>(settings.settingsHorizontalLabel);
+  preferences_.dataAxisIsSamples = settings.dataLeftLabel == TAxisLabel::Samples;
+  preferences_.preferredType = settings.typeOfGPR;
+  preferences_.odometer = settings.odometer;
+  preferences_.odometerMult = settings.odometerMult;
+  const QString device = main_.PortDevice();
+  portSetup_.device = device.toStdString();
+  portSetup_.baud = settings.port.baudRate;
+  portSetup_.autoOpen = settings.port.autoOpenPort;
+  portSetup_.logging = settings.port.logging;
+}
+
+void TAcquisitionWiring::WriteSetup(TIniFile& ini) {
+  TShellSettings& settings = main_.Settings();
+  settings.settingsHorizontalLabel = static_cast<TAxisLabel>(CodeOfAxisLabelMode(preferences_.axisLabelMode));
+  settings.dataLeftLabel = preferences_.dataAxisIsSamples ? TAxisLabel::Samples : TAxisLabel::Time;
+  settings.typeOfGPR = preferences_.preferredType;
+  settings.odometer = preferences_.odometer;
+  settings.odometerMult = preferences_.odometerMult;
+  settings.port.baudRate = portSetup_.baud;
+  settings.port.autoOpenPort = portSetup_.autoOpen;
+  settings.port.logging = portManager_->Logging();
+  // A port given for this run only does not replace the configured one.
+  const bool runOnlyPort =
+      portSetup_.device == main_.PortDevice().toStdString() && settings.port.device != portSetup_.device;
+  if (!runOnlyPort) settings.port.device = portSetup_.device;
+  const QRect frame = settingsForm_->normalGeometry().isValid() ? settingsForm_->normalGeometry()
+                                                                : settingsForm_->geometry();
+  const TWindowPlacement place{frame.left(), frame.top(), frame.width(), frame.height(),
+           settingsForm_->isMaximized() ? TWindowState::Maximized : TWindowState::Normal, false};
+  WriteWindowPlacement(ini, kSettingsWindowSection.name, place, kSettingsWindowSection.keys);
+  // The link closes with the program; logging then writes its file anew.
+  session_->CloseLink();
+}
+
+void TAcquisitionWiring::OpenAtStartUp() {
+  if (!portSetup_.autoOpen) return;
+  try {
+    portManager_->SetLinkOpen(true);
+  } catch (const TLinkError& error) {
+    TDialogs::Current().Tell(&main_, QString::fromStdString(error.what()), TTellKind::Error);
+  }
+}
+
+TAcquisitionWiring::TTarget& TAcquisitionWiring::TargetOf(TProfileWindow& window) {
+  QWidget* widget = window.Widget();
+  auto found = targets_.find(widget);
+  if (found != targets_.end()) return *found->second;
+  auto target = std::make_unique<TTarget>(window, session_->Modes().NewWindowState());
+  widget->installEventFilter(this);
+  connect(widget, &QObject::destroyed, this, [this, widget] { targets_.erase(widget); });
+  return *targets_.emplace(widget, std::move(target)).first->second;
+}
+
+bool TAcquisitionWiring::eventFilter(QObject* watched, QEvent* event) {
+  // The marker is placed by acquisition alone; the window must not place a second one.
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+      targets_.count(static_cast<QWidget*>(watched))) {
+    session_->Modes().RequestMarker();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void TAcquisitionWiring::ShowSettings() {
+  settingsForm_->exec();
+  if (TProfileWindow* window = main_.ActiveProfileWindow()) {
+    window->UpdateAxes();
+    RedrawActiveProfile();
+  }
+  main_.UpdateCommands();
+}
+
+void TAcquisitionWiring::ShowPortSettings() {
+  TPortSettingsForm window(*portManager_, &main_);
+  window.exec();
+}
+
+void TAcquisitionWiring::ShowPreferences() {
+  TPrefForm window(*this, settingsForm_, settingsForm_->isVisible() ? static_cast<QWidget*>(settingsForm_)
+                                                                     : static_cast<QWidget*>(&main_));
+  window.exec();
+}
+
+T2Dview* TAcquisitionWiring::ActiveProfile() {
+  TProfileWindow* window = main_.ActiveProfileWindow();
+  return window ? &window->Profile() : nullptr;
+}
+
+std::vector<T2Dview*> TAcquisitionWiring::OpenProfiles() {
+  std::vector<T2Dview*> profiles;
+  for (TProfileWindow* window : main_.ProfileWindows()) profiles.push_back(&window->Profile());
+  return profiles;
+}
+
+void TAcquisitionWiring::UpdateCommands() { main_.UpdateCommands(); }
+
+void TAcquisitionWiring::RedrawActiveProfile() {
+  if (TProfileWindow* window = main_.ActiveProfileWindow())
+    if (auto* view = dynamic_cast<TView2DForm*>(window->Widget())) view->RenderProfile();
+}
+
+void TAcquisitionWiring::RetitleProfileAxes() {
+  for (TProfileWindow* window : main_.ProfileWindows())
+    if (auto* view = dynamic_cast<TView2DForm*>(window->Widget())) view->SetTimeLabels(!preferences_.dataAxisIsSamples);
+}
+
+void TAcquisitionWiring::OdometerChanged() {
+  main_.Settings().odometer = preferences_.odometer;
+  main_.Settings().odometerMult = preferences_.odometerMult;
+  if (TProfileWindow* window = main_.ActiveProfileWindow()) TargetOf(*window);
+  session_->Modes().SetOdometer(preferences_.odometer, preferences_.odometerMult);
+  if (TProfileWindow* window = main_.ActiveProfileWindow()) window->SetWheelCountdown(preferences_.odometerMult);
+}
+
+IAcquisitionTarget* TAcquisitionWiring::ActiveTarget() {
+  TProfileWindow* window = main_.ActiveProfileWindow();
+  return window ? &TargetOf(*window) : nullptr;
+}
+
+bool TAcquisitionWiring::PreviewShown() const { return settingsForm_->isVisible(); }
+bool TAcquisitionWiring::PreviewSwitchedOn() const { return settingsForm_->SwitchedOn(); }
+void TAcquisitionWiring::PreviewTrace(std::span<const std::int16_t> samples) { settingsForm_->PreviewTrace(samples); }
+
+void TAcquisitionWiring::ToggleMode(int mode, bool) {
+  static constexpr TAcquisitionMode kModes[] = {TAcquisitionMode::Step, TAcquisitionMode::Run,
+                                                TAcquisitionMode::Wheel};
+  if (syncingActions_) return;
+  // A profile made without the settings window still needs its curve committed, or its trace length and
+  // the unit's tables would not match.
+  T2Dview* profile = ActiveProfile();
+  if (profile && !profile->HasData() && session_->Modes().Mode() == TAcquisitionMode::None) {
+    const bool needForSave = profile->Settings().NeedForSave();
+    CommitGainCurve(profile->Settings(), false);
+    profile->Settings().SetNeedForSave(needForSave);
+    session_->Link().ClearAcceptance();
+  }
+  session_->Modes().Toggle(kModes[mode]);
+  ModesChanged();
+}
+
+void TAcquisitionWiring::ModesChanged() {
+  const TMainActions& a = main_.Actions();
+  TAcquisitionModes& modes = session_->Modes();
+  syncingActions_ = true;
+  const std::pair<QAction*, TAcquisitionMode> pairs[] = {
+      {a.stepButton, TAcquisitionMode::Step}, {a.stepMenu, TAcquisitionMode::Step},
+      {a.runButton, TAcquisitionMode::Run},   {a.runMenu, TAcquisitionMode::Run},
+      {a.wheelButton, TAcquisitionMode::Wheel}, {a.wheelMenu, TAcquisitionMode::Wheel}};
+  for (const auto& [action, mode] : pairs) action->setChecked(modes.Engaged(mode));
+  syncingActions_ = false;
+  main_.UpdateCommands();
+}
+
+void TAcquisitionWiring::EnableWindowing(bool enabled) { main_.EnableWindowing(enabled); }
+
+void TAcquisitionWiring::Warn(const std::string& text) {
+  TDialogs::Current().Tell(&main_, QString::fromStdString(text), TTellKind::Warning);
+}
+
+}  // namespace dorvane

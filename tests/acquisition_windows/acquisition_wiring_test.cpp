@@ -1,0 +1,67 @@
+#include "shell/acquisition_wiring.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
+#include "acquisition/settings_form.h"
+#include "base/ini_file.h"
+#include "shell/main_form.h"
+#include "window_fixture.h"
+
+namespace dorvane::test {
+namespace {
+
+class WiringTest : public WindowTest {
+ protected:
+  WiringTest() {
+    TMainFormOptions options;
+    options.programPath = QString(DORVANE_BIN_DIR) + "/Dorvane2";
+    options.configurationPath = QString::fromStdString(Path("dorvane2.ini"));
+    main = std::make_unique<TMainForm>(options);
+    wiring = new TAcquisitionWiring(*main);
+  }
+  ~WiringTest() override {
+    for (auto* window : main->ProfileWindows()) window->Profile().SetDataChanged(false);
+    main.reset();
+  }
+  std::unique_ptr<TMainForm> main;
+  TAcquisitionWiring* wiring = nullptr;
+};
+
+TEST_F(WiringTest, RunFromTheToolbarFillsTheNewProfileFromTheSimulatedUnit) {
+  main->show();
+  TProfileWindow* window = main->CreateProfileWindow(true);
+  ASSERT_TRUE(ProcessUntil([&] { return main->ActiveProfileWindow() == window; }));
+  wiring->PortManager().Setup().device = "sim";
+  wiring->PortManager().SetLinkOpen(true);
+  main->Actions().runButton->trigger();
+  EXPECT_TRUE(main->Actions().runButton->isChecked());
+  EXPECT_TRUE(main->Actions().runMenu->isChecked());
+  EXPECT_TRUE(main->AcquisitionRunning());
+  EXPECT_TRUE(ProcessUntil([&] { return window->Profile().NumTraces() >= 5; }));
+  QTest::keyClick(window->Widget(), Qt::Key_Escape);  // a marker on the next trace
+  ASSERT_TRUE(ProcessUntil([&] { return window->Profile().Settings().Markers().Count() >= 1; }));
+  const int traces = window->Profile().NumTraces();
+  ASSERT_TRUE(ProcessUntil([&] { return window->Profile().NumTraces() > traces + 2; }));
+  EXPECT_EQ(window->Profile().Settings().Markers().Count(), 1);  // one Esc, one marker
+  main->Actions().runButton->trigger();
+  EXPECT_FALSE(main->Actions().runButton->isChecked());
+  EXPECT_FALSE(main->AcquisitionRunning());
+  wiring->PortManager().SetLinkOpen(false);
+}
+
+TEST_F(WiringTest, PreferencesPortAndPlacementReachTheConfigurationFile) {
+  wiring->Preferences().axisLabelMode = TAxisLabelMode::Samples;
+  wiring->PortManager().Setup().baud = 9600;
+  wiring->SettingsForm().setGeometry(40, 50, 700, 500);
+  main->close();
+  TIniFile ini(Path("dorvane2.ini"));
+  EXPECT_EQ(ini.ReadInteger("General", "SettingsHorizontalLabelIsTime", -1), 0);
+  EXPECT_EQ(ini.ReadInteger("COM", "BoudRate", -1), 9600);
+  EXPECT_EQ(ini.ReadInteger("Settingspos", "Width", -1), 700);
+  EXPECT_EQ(ini.ReadInteger("Settingspos", "WindowState", -1), 0);
+}
+
+}  // namespace
+}  // namespace dorvane::test
