@@ -140,8 +140,9 @@ void TAcquisitionWiring::WriteSetup(TIniFile& ini) {
   session_->CloseLink();
 }
 
+// A port named on the command line is meant to be used at once.
 void TAcquisitionWiring::OpenAtStartUp() {
-  if (!portSetup_.autoOpen) return;
+  if (!portSetup_.autoOpen && !main_.PortGivenForRun()) return;
   try {
     portManager_->SetLinkOpen(true);
   } catch (const TLinkError& error) {

@@ -101,6 +101,7 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   QString LogFilePath() const;
   // The port to open: the one given for this run, otherwise the configured one.
   QString PortDevice() const;
+  bool PortGivenForRun() const { return !options_.port.isEmpty(); }
   int Language() const override { return settings_.language; }
   int OpenToolDialogs = 0;
 

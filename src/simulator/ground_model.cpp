@@ -39,7 +39,7 @@ TGroundModel TGroundModel::ForWindow(double windowNs, double speedMetresPerNs) {
   const double depth = std::max(0.5, windowNs * speedMetresPerNs / 2);
   model.layers = {{0.08 * depth, 0.35}, {0.3 * depth, -0.25}, {0.6 * depth, 0.3}};
   model.reflectors = {{5.0, 0.18 * depth, 0.8}, {13.5, 0.42 * depth, -0.7}};
-  model.attenuationPerNs = std::log(25.0) / std::max(10.0, windowNs);
+  model.attenuationPerNs = std::log(6.0) / std::max(10.0, windowNs);  // deep echoes still show at a flat gain
   return model;
 }
 
