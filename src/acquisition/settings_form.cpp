@@ -290,6 +290,8 @@ void TSettingsForm::RefreshSettings() {
   stepEdit_->SetValue(settings.OverStep());
   stackingEdit_->SetValue(settings.Sum());
   traceChart_->yAxis->setRange(-600.0 * settings.Sum(), 600.0 * settings.Sum());
+  if (traceChart_->graph(0)->data()->isEmpty())  // until a trace arrives, the axis spans the sampled range
+    traceChart_->xAxis->setRange(settings.Start(), std::max(settings.Stop(), settings.Start() + 1));
   knots_ = KnotsOf(settings);
   traceChart_->xAxis->setLabel(QString::fromStdString(TraceAxisTitle(mode)));
   Commit();
