@@ -1,6 +1,7 @@
 // Fuzz target: any bytes as one tool's block in a tool-list stream (what LoadFromStream reads: caption,
-// executing flag, payload). The first byte picks the tool. A block that loads must run over a profile and
-// store again to bytes that load back to the same bytes.
+// executing flag, payload), loaded into a tool attached to a profile as the chain does. The first byte picks
+// the tool. A block that loads must run over the profile, and once stored it must load back to the same bytes
+// (the first load may normalise: Depthgain fits its curve to the profile's height).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,8 +46,10 @@ std::vector<std::uint8_t> StoredBlock(dorvane::TCommonTool& tool) {
   return {bytes.begin() + stream.Position(), bytes.end()};
 }
 
-std::unique_ptr<dorvane::TCommonTool> Loaded(const TToolFactory& factory, std::vector<std::uint8_t> bytes) {
+std::unique_ptr<dorvane::TCommonTool> Loaded(const TToolFactory& factory, dorvane::plugin::IHostProfile& host,
+                                            std::vector<std::uint8_t> bytes) {
   auto tool = factory();
+  tool->SetProfile(&host);
   dorvane::TMemoryStream stream(std::move(bytes));
   dorvane::TPluginStream pluginStream(stream);
   tool->LoadFromStream(pluginStream);
@@ -58,19 +61,18 @@ std::unique_ptr<dorvane::TCommonTool> Loaded(const TToolFactory& factory, std::v
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
   const TToolFactory& factory = Factories()[data[0] % Factories().size()];
-  std::unique_ptr<dorvane::TCommonTool> tool;
-  try {
-    tool = Loaded(factory, {data + 1, data + size});
-  } catch (const std::runtime_error&) {
-    return 0;  // a short or damaged block is refused
-  }
-  const std::vector<std::uint8_t> stored = StoredBlock(*tool);
-  if (StoredBlock(*Loaded(factory, stored)) != stored) __builtin_trap();
-
   dorvane::T2Dview profile;
   dorvane::fuzz::FillSampleProfile(profile);
   dorvane::TProfileHost host(profile);
-  tool->SetProfile(&host);
+  std::unique_ptr<dorvane::TCommonTool> tool;
+  try {
+    tool = Loaded(factory, host, {data + 1, data + size});
+  } catch (const std::runtime_error&) {
+    return 0;  // a short or damaged block is refused
+  }
+  const std::vector<std::uint8_t> stored = StoredBlock(*Loaded(factory, host, StoredBlock(*tool)));
+  if (StoredBlock(*Loaded(factory, host, stored)) != stored) __builtin_trap();
+
   tool->Execute(false);
   tool->Execute(true);
   return 0;
