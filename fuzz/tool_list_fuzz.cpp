@@ -9,9 +9,16 @@
 #include "tools/profile_host.h"
 #include "tools/tool_chain.h"
 
+// The libraries stay loaded until the process ends, so the leak check at exit still sees what they hold.
+#if __has_cpp_attribute(clang::no_destroy)
+#define DORVANE_NO_DESTROY [[clang::no_destroy]]
+#else
+#define DORVANE_NO_DESTROY
+#endif
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const dorvane::TListOfTools& registry = [] () -> const dorvane::TListOfTools& {
-    static dorvane::TListOfTools tools;
+    DORVANE_NO_DESTROY static dorvane::TListOfTools tools;
     tools.ScanFolder(DORVANE_PLUGIN_DIR, true);
     if (tools.Count() == 0) __builtin_trap();  // without the libraries the blocks are only skipped
     return tools;
