@@ -140,6 +140,18 @@ TEST(DepthgainPayload, OneStoredPointReplacesOnlyTheFirst) {
   EXPECT_EQ(curve.Points(), (std::vector<TDot>{{100, 0}, {140, 100}}));
 }
 
+TEST(DepthgainPayload, StoredPointsFarOutsideTheAreaAreBroughtIntoIt) {
+  TListOfDots curve = NewCurve(100);
+  curve.LoadPoints({{140, -50}, {-2000000000, 40}, {2000000000, 100}});
+  EXPECT_EQ(curve.Points(), (std::vector<TDot>{{140, 0}, {0, 40}, {279, 100}}));
+  curve.Compute();
+  ASSERT_EQ(curve.RowGain().size(), 100u);
+  for (const long double gain : curve.RowGain()) {
+    EXPECT_GE(gain, GainOfColumn(0, 280));
+    EXPECT_LE(gain, GainOfColumn(279, 280));
+  }
+}
+
 TEST(DepthgainPayload, ImpossibleCountsAreRefused) {
   for (const std::int32_t count : {-1, 2, 1000000000}) {
     TMemoryStream stream;

@@ -43,7 +43,11 @@ void TListOfDots::Reset() {
 }
 
 void TListOfDots::LoadPoints(const std::vector<TDot>& points) {
-  for (std::size_t i = 0; i < points.size(); ++i) SetPoint(static_cast<int>(i), points[i]);
+  // Stored points are brought into the curve's area: one far outside it would make the raster walk billions
+  // of pixels and overflow the coordinate arithmetic. Columns beyond the area give its edge's gain anyway.
+  const std::int32_t lastColumn = std::max(width_ - 1, 0);
+  for (std::size_t i = 0; i < points.size(); ++i)
+    SetPoint(static_cast<int>(i), {std::clamp(points[i].x, 0, lastColumn), std::max(points[i].y, 0)});
   RescaleToHeight();
 }
 
