@@ -51,6 +51,22 @@ TEST_F(WiringTest, RunFromTheToolbarFillsTheNewProfileFromTheSimulatedUnit) {
   wiring->PortManager().SetLinkOpen(false);
 }
 
+TEST_F(WiringTest, StepAppendsExactlyOneTraceAndEnds) {
+  main->show();
+  TProfileWindow* window = main->CreateProfileWindow(true);
+  ASSERT_TRUE(ProcessUntil([&] { return main->ActiveProfileWindow() == window; }));
+  wiring->PortManager().Setup().device = "sim";
+  wiring->PortManager().SetLinkOpen(true);
+  for (int step = 1; step <= 2; ++step) {
+    main->Actions().stepButton->trigger();
+    EXPECT_TRUE(main->Actions().stepMenu->isChecked());
+    ASSERT_TRUE(ProcessUntil([&] { return !main->Actions().stepButton->isChecked(); })) << "step " << step;
+    EXPECT_EQ(window->Profile().NumTraces(), step);
+    EXPECT_FALSE(main->AcquisitionRunning());
+  }
+  wiring->PortManager().SetLinkOpen(false);
+}
+
 TEST_F(WiringTest, PreferencesPortAndPlacementReachTheConfigurationFile) {
   wiring->Preferences().axisLabelMode = TAxisLabelMode::Samples;
   wiring->PortManager().Setup().baud = 9600;
