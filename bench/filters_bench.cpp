@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "fake_profile_host.h"
+#include "support/fake_profile_host.h"
 #include "plugins/comparator/comparator_tool.h"
 #include "plugins/comparator/histogram.h"
 #include "plugins/depthgain/depthgain_tool.h"

@@ -12,6 +12,7 @@ function(dorvane_test name)
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   endif()
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)  # shared fixtures in tests/support
   target_compile_definitions(${name} PRIVATE
     DORVANE_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
     DORVANE_BIN_DIR="${DORVANE_BIN_DIR}")

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "fake_profile_host.h"
+#include "support/fake_profile_host.h"
 #include "plugins/comparator/comparator_form.h"
 #include "plugins/comparator/comparator_tool.h"
 #include "plugins/likener/likener_form.h"

@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-#include "fake_profile_host.h"
+#include "support/fake_profile_host.h"
 #include "plugins/depthgain/depthgain_dialog.h"
 #include "plugins/depthgain/depthgain_payload.h"
 #include "plugins/depthgain/depthgain_tool.h"

@@ -12,7 +12,7 @@
 
 #include "base/byte_stream.h"
 #include "base/cp1251.h"
-#include "fake_profile_host.h"
+#include "support/fake_profile_host.h"
 #include "plugins/quibo/wavelet_payload.h"
 #include "profile/profile_container.h"
 #include "tools/dat_export.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "fake_host.h"
+#include "support/fake_profile_host.h"
 #include "plugins/abs/abs_form.h"
 #include "plugins/abs/abs_tool.h"
 
@@ -14,7 +14,7 @@ namespace dorvane::test {
 namespace {
 
 TEST(AbsTool, RectifiesProcessedSamples) {
-  TFakeHost host({-3.5L, 0.0L, 2.0L, -0.0L}, 4);
+  TFakeProfileHost host({-3.5L, 0.0L, 2.0L, -0.0L}, 4);
   TAbsTool tool;
   tool.SetProfile(&host);
   tool.Execute(false);
@@ -23,7 +23,7 @@ TEST(AbsTool, RectifiesProcessedSamples) {
 }
 
 TEST(AbsTool, TwiceInAChainIsOnce) {
-  TFakeHost host({-1, 2, -3, 4}, 2);
+  TFakeProfileHost host({-1, 2, -3, 4}, 2);
   TAbsTool first, second;
   first.SetProfile(&host);
   second.SetProfile(&host);
@@ -34,7 +34,7 @@ TEST(AbsTool, TwiceInAChainIsOnce) {
 }
 
 TEST(AbsTool, IncompleteLastTraceKeepsItsSign) {
-  TFakeHost host({-1, -2, -3, -4, -5}, 2);
+  TFakeProfileHost host({-1, -2, -3, -4, -5}, 2);
   TAbsTool tool;
   tool.SetProfile(&host);
   tool.Execute(false);
@@ -42,7 +42,7 @@ TEST(AbsTool, IncompleteLastTraceKeepsItsSign) {
 }
 
 TEST(AbsTool, ExecutingOffGivesTheInputCopy) {
-  TFakeHost host({-1, 2}, 2);
+  TFakeProfileHost host({-1, 2}, 2);
   TAbsTool tool;
   tool.SetProfile(&host);
   tool.SetExecuting(false);
@@ -69,7 +69,7 @@ TEST(AbsTool, BlockHasNoPayload) {
 }
 
 TEST(AbsForm, HasCaptionExecutingAndTwoButtons) {
-  TFakeHost host({1, 2}, 2);
+  TFakeProfileHost host({1, 2}, 2);
   TAbsTool tool;
   tool.SetProfile(&host);
   auto dialog = tool.OpenDialog(false);

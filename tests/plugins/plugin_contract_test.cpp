@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <random>
 
-#include "fake_host.h"
+#include "support/fake_profile_host.h"
 #include "tools/list_of_tools.h"
 #include "tools/plugin_library.h"
 
@@ -33,7 +33,7 @@ class PluginContract : public ::testing::TestWithParam<std::string> {
     library = TPluginLibrary::Open(GetParam());
     ASSERT_NE(library, nullptr) << GetParam();
   }
-  TToolPtr NewTool(TFakeHost& host) {
+  TToolPtr NewTool(TFakeProfileHost& host) {
     TToolPtr tool = library->CreateObject();
     tool->SetProfile(&host);
     return tool;
@@ -67,7 +67,7 @@ TEST_P(PluginContract, UnknownTextKindIsAllZeros) {
 }
 
 TEST_P(PluginContract, StreamRoundTripGivesTheSameBlock) {
-  TFakeHost host({1, 2, 3, 4}, 2);
+  TFakeProfileHost host({1, 2, 3, 4}, 2);
   TToolPtr tool = NewTool(host);
   tool->SetCaption("Renamed tool");
   tool->SetExecuting(false);
@@ -104,7 +104,7 @@ TEST_P(PluginContract, ExecutingOffPassesTheInputThrough) {
   std::uniform_real_distribution<double> value(-3000, 3000);
   std::vector<long double> samples(64 * 40);
   for (auto& s : samples) s = value(random);
-  TFakeHost host(samples, 64);
+  TFakeProfileHost host(samples, 64);
   TToolPtr tool = NewTool(host);
   tool->SetExecuting(false);
   tool->Execute(false);
@@ -117,7 +117,7 @@ TEST_P(PluginContract, ExecutingOffPassesTheInputThrough) {
 TEST_P(PluginContract, RestartRepeatsTheLastResult) {
   std::vector<long double> samples(64 * 40);
   for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = std::sin(i * 0.3) * 1000;
-  TFakeHost host(samples, 64);
+  TFakeProfileHost host(samples, 64);
   TToolPtr tool = NewTool(host);
   tool->Execute(false);
   const auto result = host.samples;

@@ -13,7 +13,7 @@
 #include <array>
 #include <filesystem>
 
-#include "fake_host.h"
+#include "support/fake_profile_host.h"
 #include "plugins/common/common_tool.h"
 #include "plugins/common/plugin_language.h"
 #include "plugins/common/tool_dialog.h"
@@ -104,7 +104,7 @@ TEST(ToolBase, CaptionIsCutToEightyCharacters) {
 }
 
 TEST(ToolBase, ExecutingOffPassesTheInputThroughAndKeepsACopy) {
-  TFakeHost host({1, -2, 3, -4}, 2);
+  TFakeProfileHost host({1, -2, 3, -4}, 2);
   TScaleTool tool;
   tool.SetProfile(&host);
   tool.SetExecuting(false);
@@ -115,7 +115,7 @@ TEST(ToolBase, ExecutingOffPassesTheInputThroughAndKeepsACopy) {
 }
 
 TEST(ToolBase, RestartTakesTheStoredInputNotTheCurrentSamples) {
-  TFakeHost host({1, -2, 3, -4}, 2);
+  TFakeProfileHost host({1, -2, 3, -4}, 2);
   TScaleTool tool;
   tool.SetProfile(&host);
   tool.Execute(false);
@@ -129,7 +129,7 @@ TEST(ToolBase, RestartTakesTheStoredInputNotTheCurrentSamples) {
 
 TEST(ToolBase, SamplesOfAnIncompleteLastTraceStayAsTheyAre) {
   std::vector<long double> samples(2500, 1.5L);
-  TFakeHost host(samples, 1000);
+  TFakeProfileHost host(samples, 1000);
   TScaleTool tool;
   tool.SetProfile(&host);
   tool.Execute(false);
@@ -139,7 +139,7 @@ TEST(ToolBase, SamplesOfAnIncompleteLastTraceStayAsTheyAre) {
 }
 
 TEST(ToolBase, FollowsAProfileThatGrew) {
-  TFakeHost host({1, 1}, 2);
+  TFakeProfileHost host({1, 1}, 2);
   TScaleTool tool;
   tool.SetProfile(&host);
   tool.Execute(false);
@@ -189,7 +189,7 @@ TEST(ToolBase, TruncatedPayloadFailsWithAReadError) {
 }
 
 struct TDialogFixture : ::testing::Test {
-  TFakeHost host{{1, 2, 3, 4}, 2};
+  TFakeProfileHost host{{1, 2, 3, 4}, 2};
   TScaleTool tool;
   void SetUp() override { tool.SetProfile(&host); }
 };

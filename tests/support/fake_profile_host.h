@@ -1,5 +1,5 @@
-// A profile host for the filter tests: a plain sample vector, counters for every service a tool calls, and
-// the profile window's geometry as plain fields.
+// A profile host for tool tests: a plain sample vector, counters for every service a tool calls, and the
+// profile window's geometry as plain fields; also an in-memory plug-in stream.
 #pragma once
 #include <algorithm>
 #include <cstdint>
@@ -18,13 +18,13 @@ class TFakeProfileHost final : public plugin::IHostProfile {
   std::int32_t RawSize() const override { return static_cast<std::int32_t>(samples.size() * 2); }
   std::int32_t LongTrace() const override { return longTrace; }
   long double* ExDat() override { return samples.data(); }
-  bool HasWindow() const override { return true; }
+  bool HasWindow() const override { return window; }
   void NotifyToolChanged() override {
     ++notifications;
     if (onNotify) onNotify();
   }
   void PostToolChanged() override { ++posts; }
-  std::int32_t Language() const override { return plugin::kLanguageEnglish; }
+  std::int32_t Language() const override { return language; }
   void IncrementOpenToolDialogs() override { ++openDialogs; }
   void DecrementOpenToolDialogs() override { --openDialogs; }
   void HideAreaOverlay() override { ++overlayHides; }
@@ -45,6 +45,8 @@ class TFakeProfileHost final : public plugin::IHostProfile {
 
   std::vector<long double> samples;
   std::int32_t longTrace;
+  bool window = true;
+  std::int32_t language = plugin::kLanguageEnglish;
   std::int32_t zoomPerMille = 1000;
   plugin::TRect32 client{100, 200, 700, 900};
   std::int32_t plotAreaTop = 30;
