@@ -536,11 +536,15 @@ void TMainForm::SetSideWindows(QWidget* info, QWidget* tools) {
 
 void TMainForm::PlaceSideWindows() {
   const QRect frame = frameGeometry();
-  if (infoWindow_) infoWindow_->move(frame.right() + 1, frame.top());
+  if (infoWindow_) {
+    infoWindow_->move(frame.right() + 1, frame.top());
+    KeepOnScreen(*infoWindow_);
+  }
   if (toolsWindow_) {
     const int infoHeight = infoWindow_ ? infoWindow_->frameGeometry().height() : 0;
     const int infoWidth = infoWindow_ ? infoWindow_->frameGeometry().width() : toolsWindow_->width();
     toolsWindow_->setGeometry(frame.right() + 1, frame.top() + infoHeight, infoWidth, frame.height() - infoHeight);
+    KeepOnScreen(*toolsWindow_);  // a wide main window leaves less room beside it than the window needs
   }
 }
 

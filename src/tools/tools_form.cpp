@@ -21,6 +21,7 @@
 #include "tools/list_of_tools.h"
 #include "tools/tool_chain.h"
 #include "ui/dialog_facade.h"
+#include "ui/window_position.h"
 
 namespace dorvane {
 
@@ -327,6 +328,7 @@ bool TToolsForm::LoadPlacement(const TIniFile& ini, const QRect& defaults) {
   move(ini.ReadInteger(section, "left", defaults.left()), ini.ReadInteger(section, "top", defaults.top()));
   resize(std::max(minimumWidth(), ini.ReadInteger(section, "width", defaults.width())),
          std::max(minimumHeight(), ini.ReadInteger(section, "height", defaults.height())));
+  KeepOnScreen(*this);  // beside a wide main window there may be less room than the window needs
   return ini.ReadBool(section, "Visible", true);
 }
 

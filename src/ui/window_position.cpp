@@ -1,6 +1,9 @@
 #include "ui/window_position.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace dorvane {
 
@@ -32,6 +35,17 @@ TWindowPlacement RestoreWindowPosition(QWidget& window, const TIniFile& ini, con
 
 void StoreWindowPosition(const QWidget& window, TIniFile& ini, const std::string& section, TPlacementKeys keys) {
   WriteWindowPlacement(ini, section, CaptureWindowPlacement(window), keys);
+}
+
+void KeepOnScreen(QWidget& window) {
+  const QScreen* screen = QGuiApplication::screenAt(window.geometry().center());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QRect frame = window.frameGeometry();
+  const int left = std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
+  const int top = std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
+  window.move(window.pos() + QPoint(left - frame.left(), top - frame.top()));
 }
 
 }  // namespace dorvane

@@ -16,6 +16,8 @@ void ApplyWindowPlacement(QWidget& window, const TWindowPlacement& placement, TP
 // Reads the section and places the window; returns what was read.
 TWindowPlacement RestoreWindowPosition(QWidget& window, const TIniFile& ini, const std::string& section,
                                        const TWindowPlacement& defaults, TPlacementKeys keys);
+// Moves the window as little as needed for all of it to lie on its screen.
+void KeepOnScreen(QWidget& window);
 // Writes the window's place into the section.
 void StoreWindowPosition(const QWidget& window, TIniFile& ini, const std::string& section, TPlacementKeys keys);
 

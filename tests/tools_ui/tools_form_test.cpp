@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -179,16 +181,24 @@ TEST_F(ToolsForm, CloseQuestionSavesTheToolList) {
 
 TEST_F(ToolsForm, PlacementIsKeptInTheConfiguration) {
   TIniFile ini((dir / "dorvane2.ini").string());
-  EXPECT_TRUE(form.LoadPlacement(ini, QRect(700, 120, 250, 500)));
-  EXPECT_EQ(form.pos(), QPoint(700, 120));
+  EXPECT_TRUE(form.LoadPlacement(ini, QRect(300, 20, 250, 500)));
+  EXPECT_EQ(form.pos(), QPoint(300, 20));
   form.move(40, 50);
-  form.resize(300, 600);
+  form.resize(300, 400);
   form.SavePlacement(ini, false);
   TIniFile reread((dir / "dorvane2.ini").string());
   TToolsForm other(registry, (dir / "plugins").string());
-  EXPECT_FALSE(other.LoadPlacement(reread, QRect(700, 120, 250, 500)));
+  EXPECT_FALSE(other.LoadPlacement(reread, QRect(300, 20, 250, 500)));
   EXPECT_EQ(other.pos(), QPoint(40, 50));
-  EXPECT_EQ(other.size(), QSize(300, 600));
+  EXPECT_EQ(other.size(), QSize(300, 400));
+}
+
+TEST_F(ToolsForm, APlaceBeyondTheScreenEdgeIsBroughtBack) {
+  TIniFile ini((dir / "dorvane2.ini").string());
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  form.LoadPlacement(ini, QRect(screen.right() - 40, 10, 250, 300));
+  EXPECT_TRUE(screen.contains(form.frameGeometry())) << "the tools window lies wholly on the screen";
+  EXPECT_EQ(form.y(), 10) << "moved only as far as needed";
 }
 
 TEST_F(ToolsForm, PostedNotificationRunsAfterTheCallerReturns) {
