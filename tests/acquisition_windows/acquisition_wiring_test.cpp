@@ -25,16 +25,23 @@ class WiringTest : public WindowTest {
     for (auto* window : main->ProfileWindows()) window->Profile().SetDataChanged(false);
     main.reset();
   }
+  // A new profile window, active, with the link open to the simulated unit; nullptr if it never became active.
+  TProfileWindow* NewProfileOnTheSimulatedUnit() {
+    main->show();
+    TProfileWindow* window = main->CreateProfileWindow(true);
+    if (!ProcessUntil([&] { return main->ActiveProfileWindow() == window; })) return nullptr;
+    wiring->PortManager().Setup().device = "sim";
+    wiring->PortManager().SetLinkOpen(true);
+    return window;
+  }
+
   std::unique_ptr<TMainForm> main;
   TAcquisitionWiring* wiring = nullptr;
 };
 
 TEST_F(WiringTest, RunFromTheToolbarFillsTheNewProfileFromTheSimulatedUnit) {
-  main->show();
-  TProfileWindow* window = main->CreateProfileWindow(true);
-  ASSERT_TRUE(ProcessUntil([&] { return main->ActiveProfileWindow() == window; }));
-  wiring->PortManager().Setup().device = "sim";
-  wiring->PortManager().SetLinkOpen(true);
+  TProfileWindow* window = NewProfileOnTheSimulatedUnit();
+  ASSERT_TRUE(window);
   main->Actions().runButton->trigger();
   EXPECT_TRUE(main->Actions().runButton->isChecked());
   EXPECT_TRUE(main->Actions().runMenu->isChecked());
@@ -52,11 +59,8 @@ TEST_F(WiringTest, RunFromTheToolbarFillsTheNewProfileFromTheSimulatedUnit) {
 }
 
 TEST_F(WiringTest, StepAppendsExactlyOneTraceAndEnds) {
-  main->show();
-  TProfileWindow* window = main->CreateProfileWindow(true);
-  ASSERT_TRUE(ProcessUntil([&] { return main->ActiveProfileWindow() == window; }));
-  wiring->PortManager().Setup().device = "sim";
-  wiring->PortManager().SetLinkOpen(true);
+  TProfileWindow* window = NewProfileOnTheSimulatedUnit();
+  ASSERT_TRUE(window);
   for (int step = 1; step <= 2; ++step) {
     main->Actions().stepButton->trigger();
     EXPECT_TRUE(main->Actions().stepMenu->isChecked());

@@ -1,7 +1,6 @@
 // A profile environment with its own program folder and collected messages, and temporary files.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,17 +8,13 @@
 #include <vector>
 
 #include "profile/profile_environment.h"
+#include "support/test_dir.h"
 
 namespace dorvane::test {
 
 class ProfileTest : public ::testing::Test {
  protected:
-  ProfileTest() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = std::filesystem::temp_directory_path() /
-          ("dorvane_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+  ProfileTest() : dir(FreshTestDir()) {
     env.programDir = dir.string();
     env.messages = &messages;
   }

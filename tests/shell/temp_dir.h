@@ -1,24 +1,19 @@
 // A fresh temporary folder per test, removed afterwards.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "support/test_dir.h"
+
 namespace dorvane::test {
 
 class TempDirTest : public ::testing::Test {
  protected:
-  TempDirTest() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = std::filesystem::temp_directory_path() /
-          ("dorvane_shell_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
+  TempDirTest() : dir(FreshTestDir()) {}
   ~TempDirTest() override {
     std::error_code ignored;
     std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ignored);

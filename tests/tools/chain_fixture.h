@@ -1,13 +1,13 @@
 // A profile of three short traces with its host and chain, and an in-process tool that records its runs.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <vector>
 
 #include "profile/profile_container.h"
+#include "support/test_dir.h"
 #include "tools/list_of_tools.h"
 #include "tools/profile_host.h"
 #include "tools/tool_chain.h"
@@ -67,11 +67,7 @@ class TRecordingTool final : public plugin::IPlugin {
 
 class ChainTest : public ::testing::Test {
  protected:
-  ChainTest() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = std::filesystem::temp_directory_path() /
-          ("dorvane_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
+  ChainTest() : dir(FreshTestDir()) {
     for (std::int16_t t = 0; t < 3; ++t) {
       const std::vector<std::int16_t> trace = {std::int16_t(-10 * t), 20, -30, 40};
       profile.AppendTrace(trace);
