@@ -30,7 +30,8 @@ void Require(bool condition) {
   if (!condition) throw THeaderDamaged();
 }
 
-// Smallest size in the file of one marker entry of a header version.
+// Smallest size in the file of one marker entry of a header version; a count the file cannot hold is refused
+// before the entries are read and sorted in.
 int MarkerEntrySize(int version) {
   if (version <= 1) return 0;
   if (version == 2) return 2;
@@ -120,13 +121,13 @@ bool TSettingData::ReadHeader(const std::string& path, TByteStream& stream) {
   return true;
 }
 
-// Everything after the file length field, up to the seek to the data offset.
+// Everything after the file length field, up to the seek to the data offset. A failure keeps what was read
+// before it; no count is trusted for an allocation.
 void TSettingData::ReadFields(TByteStream& stream) {
   const std::int32_t dataOffset = stream.ReadI32();
   version_ = stream.ReadU8();
   SetCaption(ReadStreamString(stream));
   span_ = stream.ReadU8();
-  Require(span_ < kMaxTableEntries);
   start_ = stream.ReadI32();
   stop_ = stream.ReadI32();
   longTrace_ = stream.ReadI32();
@@ -139,19 +140,18 @@ void TSettingData::ReadFields(TByteStream& stream) {
   for (int i = 0; i < tableCount; ++i) spanTable_.at(i) = std::to_string(stream.ReadU16());
 
   const std::int32_t gainBytes = stream.ReadI32();
+  gainPoints_.Clear();
   Require(gainBytes >= 0);
   const auto pointCount = RoundHalfEven(gainBytes / 8.0L);
-  Require(pointCount * 8 <= stream.Remaining());
-  gainPoints_.Clear();
   for (int i = 0; i < pointCount; ++i) {
     const std::int32_t x = stream.ReadI32();
     gainPoints_.Put(i, TDot{x, stream.ReadI32()});
   }
 
   const std::int32_t markerCount = stream.ReadI32();
-  Require(markerCount >= 0 && static_cast<std::int64_t>(markerCount) * MarkerEntrySize(version_) <= stream.Remaining());
   markers_.Clear();
   SetTypeGPR(TTypeGPR::unknown);
+  Require(markerCount >= 0 && static_cast<std::int64_t>(markerCount) * MarkerEntrySize(version_) <= stream.Remaining());
   if (version_ >= 2)
     for (int i = 0; i < markerCount; ++i) ReadMarker(stream, version_, markers_);
 
@@ -164,6 +164,8 @@ void TSettingData::ReadFields(TByteStream& stream) {
   }
   if (direction_ != TDirection::forth && direction_ != TDirection::back) SetDirection(TDirection::forth);
 
+  // Checked last, so that a rejected file still shows every field it holds.
+  Require(span_ < kMaxTableEntries);
   Require(dataOffset >= stream.Position() && dataOffset <= stream.Size());
   stream.Seek(dataOffset);
 }

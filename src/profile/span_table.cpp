@@ -16,6 +16,12 @@ const char* SpanSection(TTypeGPR type) {
   }
 }
 
+// A survey window the header can store: a whole number of nanoseconds from 1 to 65535.
+bool IsSurveyWindow(const std::string& text) {
+  const auto value = ParseInteger(text);
+  return value && *value >= 1 && *value <= 65535;
+}
+
 }  // namespace
 
 std::string SpanConfigPath(const std::string& programDir) {
@@ -28,7 +34,8 @@ std::vector<std::string> LoadSpanTable(const std::string& programDir, TTypeGPR t
   std::vector<std::string> table;
   for (int n = 0; n < kSpanCount; ++n) {
     const std::string fallback = std::to_string(750 - 50 * n);
-    table.push_back(section ? ini.ReadString(section, std::to_string(n), fallback) : fallback);
+    const std::string text = section ? ini.ReadString(section, std::to_string(n), fallback) : fallback;
+    table.push_back(IsSurveyWindow(text) ? text : fallback);
   }
   return table;
 }

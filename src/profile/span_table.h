@@ -11,7 +11,8 @@ constexpr int kSpanCount = 15;
 constexpr int kMaxMedia = 33;
 constexpr int kLanguageRussian = 1049;
 
-// Survey-window lengths in nanoseconds as texts, index 0..14; missing entries 750 - 50 n.
+// Survey-window lengths in nanoseconds as texts, index 0..14; missing entries, and entries that are not a
+// whole number from 1 to 65535, 750 - 50 n.
 std::vector<std::string> LoadSpanTable(const std::string& programDir, TTypeGPR type);
 
 struct TMedium {

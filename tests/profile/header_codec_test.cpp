@@ -258,6 +258,68 @@ TEST_F(HeaderCodec, RejectedFilesGiveNotValidAndTheirMessage) {
   }
 }
 
+// A rejected header leaves every field read before the failure at the file's value, not at the value the
+// record held before the read.
+TEST_F(HeaderCodec, RejectedHeaderKeepsTheFieldsReadBeforeTheFailure) {
+  THeaderFields before;
+  before.caption = "before";
+  before.start = 10;
+  before.stop = 500;
+  before.sum = 3;
+  before.gain = {{5, 6}};
+  before.markers = {{9, 0, 0, "old"}};
+  before.typeGPR = 0;
+  before.wheel = 40;
+  before.nullShift = 3;
+  before.direction = 0;
+  THeaderFields file;
+  file.start = 20;
+  file.stop = 900;
+  file.sum = 8;
+  file.samples = {1, 2, 3, 4};
+  const std::size_t gainCount = 13 + 1 + file.caption.size() + 1 + 24 + 4 + 30;
+  const std::size_t markerCount = gainCount + 4 + 16;
+  auto markersBeyondTheEnd = BuildProfile(file);
+  markersBeyondTheEnd[markerCount + 2] = 0x40;
+  auto gainBeyondTheEnd = BuildProfile(file);
+  gainBeyondTheEnd[gainCount + 2] = 0x40;
+  auto spanOutsideTheTable = file;
+  spanOutsideTheTable.span = 15;
+
+  const struct {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    int markers;
+    TTypeGPR type;
+    bool tailRead;  // the failure comes after the wheel step, null shift and direction
+  } cases[] = {
+      {"gain byte count", gainBeyondTheEnd, 1, TTypeGPR::JEB2_125, false},
+      {"marker count", markersBeyondTheEnd, 0, TTypeGPR::unknown, false},
+      {"span index", BuildProfile(spanOutsideTheTable), 0, TTypeGPR::JEB2_700, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    T2Dview p(&env);
+    p.LoadFromFile(Write("before.zarn", BuildProfile(before)));
+    ASSERT_TRUE(p.Settings().IsValid());
+    messages.texts.clear();
+    p.LoadFromFile(Write("damaged.zarn", c.bytes));
+    const TSettingData& s = p.Settings();
+    EXPECT_EQ(s.Caption(), "Not Valid");
+    EXPECT_EQ(messages.texts, std::vector<std::string>{kDestroyed});
+    EXPECT_EQ(s.Start(), 20);
+    EXPECT_EQ(s.Stop(), 900);
+    EXPECT_EQ(s.Sum(), 8);
+    ASSERT_GE(s.GainPoints().Count(), 1);
+    EXPECT_EQ(s.GainPoints().Items().front(), (TDot{0, 100})) << "the points read before the failure";
+    EXPECT_EQ(s.Markers().Count(), c.markers);
+    EXPECT_EQ(s.TypeGPR(), c.type);
+    EXPECT_EQ(s.StepofWheell(), c.tailRead ? 25 : 40);
+    EXPECT_EQ(s.NullShift(), c.tailRead ? 7 : 3);
+    EXPECT_EQ(s.Direction(), c.tailRead ? TDirection::back : TDirection::forth);
+  }
+}
+
 TEST_F(HeaderCodec, OpenDialogRecordsRejectSignaturesQuietly) {
   TSettingData s(&env);
   s.SetQuietSignatureCheck(true);

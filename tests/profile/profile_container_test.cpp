@@ -123,8 +123,18 @@ TEST_F(ProfileContainer, FailedSaveLeavesThePreviousFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
 }
 
-// Truncated and corrupted headers never crash the reader nor make it read past the end.
-TEST_F(ProfileContainer, DamagedHeadersAreSurvived) {
+namespace {
+
+std::int32_t I32At(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
+  return static_cast<std::int32_t>(bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 |
+                                   static_cast<std::uint32_t>(bytes[offset + 3]) << 24);
+}
+
+}  // namespace
+
+// A truncated or corrupted file is either read whole or refused with one message and no samples; nothing of
+// what it claims beyond its end is kept.
+TEST_F(ProfileContainer, DamagedHeadersAreReadWholeOrRefusedWithOneMessage) {
   THeaderFields f;
   f.markers = {{1, 2, 3, "abc"}, {4, 5, 6, "de"}};
   f.samples = {1, 2, 3, 4, 5, 6};
@@ -138,10 +148,23 @@ TEST_F(ProfileContainer, DamagedHeadersAreSurvived) {
     } else {
       for (int flips = 0; flips < 4; ++flips) bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
     }
+    SCOPED_TRACE(round);
+    messages.texts.clear();
     T2Dview p(&env);
     p.LoadFromFile(Write("fuzz.zarn", bytes));
-    EXPECT_LE(p.RawSize(), static_cast<std::int32_t>(bytes.size()));
-    EXPECT_LE(p.Settings().Markers().Count(), static_cast<int>(bytes.size()));
-    EXPECT_LE(p.Settings().GainPoints().Count(), std::max(2, static_cast<int>(bytes.size()) / 8));
+    if (p.Settings().IsValid()) {
+      EXPECT_TRUE(messages.texts.empty());
+      const std::int64_t dataOffset = I32At(bytes, 8);
+      const std::int64_t samples = static_cast<std::int64_t>(bytes.size()) - dataOffset;
+      EXPECT_EQ(p.RawSize(), samples > 2 ? samples : 0) << "every sample after the header, no more";
+      EXPECT_LE(p.Settings().Markers().Count(), (dataOffset - 13) / 2);
+    } else {
+      EXPECT_EQ(messages.texts.size(), 1u);
+      EXPECT_EQ(p.RawSize(), 0);
+      EXPECT_TRUE(p.RawData().empty());
+    }
+    if (round < I32At(good, 8)) {
+      EXPECT_FALSE(p.Settings().IsValid()) << "a cut header is refused";
+    }
   }
 }

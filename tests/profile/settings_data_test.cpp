@@ -103,12 +103,15 @@ TEST_F(SettingData, TimeAxisFromTheDefaultSurveyWindowTable) {
 
 TEST_F(SettingData, SurveyWindowsAndMediaComeFromSpanCfg) {
   std::ofstream(dir / "span.cfg", std::ios::binary)
-      << Utf8ToCp1251("[spanJEB2_300]\n0=111\n5=abc\n[mediumEN]\nAir=299\nClay=90\n[mediumRU]\nВоздух=299\nГлина=90\n");
+      << Utf8ToCp1251("[spanJEB2_300]\n0=111\n5=abc\n6=0\n7=70000\n[mediumEN]\nAir=299\nClay=90\n[mediumRU]\nВоздух=299\nГлина=90\n");
   env.preferredType = TTypeGPR::JEB2_300;
   TSettingData s(&env);
   EXPECT_EQ(s.SpanTable()[0], "111");
   EXPECT_EQ(s.SpanTable()[1], "700");
-  EXPECT_THROW(s.PosToTime(10), std::invalid_argument) << "a text that is no integer fails where it is used";
+  EXPECT_EQ(s.SpanTable()[5], "500") << "an entry that is no survey window falls back to its default";
+  EXPECT_EQ(s.SpanTable()[6], "450");
+  EXPECT_EQ(s.SpanTable()[7], "400");
+  EXPECT_EQ(s.PosToTime(1023), 500);
   s.SetTypeGPR(TTypeGPR::unknown);
   s.LoadSpanTable();
   EXPECT_EQ(s.SpanTable()[0], "750");
