@@ -2,18 +2,33 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QLocalSocket>
+#include <QThread>
 #include <QStandardPaths>
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
+
+#include <utility>
 
 namespace dorvane {
 namespace {
 
 constexpr char kSeparator = '\n';
+constexpr int kRetryMs = 20;
 
 QString LockPath(const QString& name) { return QDir(QDir::tempPath()).filePath(name + ".lock"); }
 
 }  // namespace
+
+bool TInstanceGuard::FirstCopyHoldsTheLock() const {
+  qint64 pid = 0;
+  QString host, application;
+  if (!QLockFile(LockPath(name_)).getLockInfo(&pid, &host, &application)) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
 
 TInstanceGuard::TInstanceGuard(QString name, QObject* parent) : QObject(parent), name_(std::move(name)) {
   connect(&server_, &QLocalServer::newConnection, this, [this] {
@@ -25,7 +40,7 @@ TInstanceGuard::TInstanceGuard(QString name, QObject* parent) : QObject(parent),
         for (const auto& line : request.split(kSeparator)) {
           if (!line.isEmpty()) files << QString::fromUtf8(line);
         }
-        emit Activated(files);
+        Receive(files);
       });
     }
   });
@@ -50,10 +65,30 @@ bool TInstanceGuard::BecomeFirst() {
   return server_.listen(name_);
 }
 
+void TInstanceGuard::Receive(const QStringList& files) {
+  if (delivering_) {
+    emit Activated(files);
+  } else {
+    held_.push_back(files);
+  }
+}
+
+void TInstanceGuard::StartDelivering() {
+  delivering_ = true;
+  for (const auto& files : std::exchange(held_, {})) emit Activated(files);
+}
+
 bool TInstanceGuard::PassToFirst(const QStringList& files, int timeoutMs) {
   QLocalSocket socket;
-  socket.connectToServer(name_);
-  if (!socket.waitForConnected(timeoutMs)) return false;
+  QElapsedTimer waited;
+  waited.start();
+  // The first copy takes the lock a moment before it listens; without the lock nobody will listen.
+  for (;;) {
+    socket.connectToServer(name_);
+    if (socket.waitForConnected(timeoutMs)) break;
+    if (waited.elapsed() >= timeoutMs || !FirstCopyHoldsTheLock()) return false;
+    QThread::msleep(kRetryMs);
+  }
   QByteArray request;
   for (const auto& file : files) request += QFileInfo(file).absoluteFilePath().toUtf8() + kSeparator;
   socket.write(request);

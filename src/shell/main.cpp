@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "shell/acquisition_wiring.h"
+#include "shell/dorvane_application.h"
 #include "shell/instance_guard.h"
 #include "shell/main_form.h"
 #include "shell/pictures.h"
@@ -30,7 +31,7 @@ void Pause(int milliseconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication application(argc, argv);
+  TDorvaneApplication application(argc, argv);
   QApplication::setApplicationName("Dorvane2");
   QApplication::setApplicationVersion(ProgramVersion());
   const auto parsed = ParseStartOptions(QApplication::arguments());
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     for (const auto& file : files) mainForm.OpenFile(file);
   });
   for (const auto& file : options.files) mainForm.OpenFile(file);
+  guard.StartDelivering();  // what later copies handed over while the windows were being built
   acquisition->OpenAtStartUp();
   TTerminationWatcher termination;
   QObject::connect(&termination, &TTerminationWatcher::TerminationRequested, &mainForm, &QWidget::close);

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSysInfo>
+#include <QTest>
 
 namespace dorvane {
 namespace {
@@ -21,9 +22,27 @@ TEST(InstanceGuard, SecondCopyHandsItsFilesToTheFirst) {
   TInstanceGuard second(name);
   EXPECT_FALSE(second.BecomeFirst());
   QSignalSpy activated(&first, &TInstanceGuard::Activated);
+  first.StartDelivering();
   ASSERT_TRUE(second.PassToFirst({"/data/a.zarn", "/data/b.zarn"}));
   ASSERT_TRUE(activated.wait(5000));
   EXPECT_EQ(activated.front().front().toStringList(), (QStringList{"/data/a.zarn", "/data/b.zarn"}));
+}
+
+// A later copy may start while the first one still builds its windows: its files wait for the main window.
+TEST(InstanceGuard, FilesHandedOverDuringStartUpWaitForDelivery) {
+  const QString name = TestName("early");
+  TInstanceGuard first(name);
+  ASSERT_TRUE(first.BecomeFirst());
+  QSignalSpy activated(&first, &TInstanceGuard::Activated);
+  ASSERT_TRUE(TInstanceGuard(name).PassToFirst({"/data/early.zarn"}));
+  ASSERT_TRUE(TInstanceGuard(name).PassToFirst({"/data/second.zarn"}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return first.HeldRequests() == 2; }, 5000));
+  EXPECT_EQ(activated.count(), 0);
+  first.StartDelivering();
+  ASSERT_EQ(activated.count(), 2);
+  EXPECT_EQ(activated[0].front().toStringList(), QStringList{"/data/early.zarn"});
+  EXPECT_EQ(activated[1].front().toStringList(), QStringList{"/data/second.zarn"});
+  EXPECT_EQ(first.HeldRequests(), 0);
 }
 
 TEST(InstanceGuard, DifferentNamesDoNotSeeEachOther) {
@@ -68,6 +87,7 @@ TEST(InstanceGuard, SecondStartOfTheProgramHandsOverItsFilesAndEndsWithoutAWindo
   TInstanceGuard first(name);
   ASSERT_TRUE(first.BecomeFirst());
   QSignalSpy activated(&first, &TInstanceGuard::Activated);
+  first.StartDelivering();
   QProcess second;
   second.start(QString(DORVANE_BIN_DIR) + "/Dorvane2", {"--instance-name", name, "/data/line 1.zarn"});
   ASSERT_TRUE(second.waitForStarted(10000));
