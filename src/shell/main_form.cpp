@@ -341,6 +341,7 @@ void TMainForm::ConnectCommands() {
   connect(a.keypadMinus, &QAction::triggered, a.zoomOut, &QAction::trigger);
   connect(a.zoomToWidth, &QAction::triggered, this, [this] { ToggleOnActive([](auto& w) { w.FitWindow(false); }); });
   connect(a.zoomToHeight, &QAction::triggered, this, [this] { ToggleOnActive([](auto& w) { w.FitWindow(true); }); });
+  connect(a.openPalette, &QAction::triggered, this, [this] { ToggleOnActive([](auto& w) { w.OpenPalette(); }); });
   connect(a.proportional, &QAction::triggered, this,
           [this](bool on) { ToggleOnActive([on](auto& w) { w.SetProportional(on); }); });
   connect(a.showGrid, &QAction::triggered, this,
@@ -564,10 +565,11 @@ TProfileWindow* TMainForm::CreateProfileWindow(bool isNew) {
   TProfileWindow* window = options_.profileWindowFactory(mdi_, *this);
   auto* sub = mdi_->addSubWindow(window->Widget());
   sub->setAttribute(Qt::WA_DeleteOnClose);
-  // File > Close owns Ctrl+F4; the frame's own copy would make the key ambiguous and dead.
+  // The frame's own keys (close is Ctrl+F4 or Ctrl+W by platform) would make the main window's commands
+  // on the same keys ambiguous and dead.
   if (auto* menu = sub->systemMenu()) {
     for (auto* action : menu->actions()) {
-      if (action->shortcut() == actions_.close->shortcut()) action->setShortcut({});
+      if (OwnsShortcut(action->shortcut())) action->setShortcut({});
     }
   }
   sub->setWindowIcon(PictureIcon("trace_tool"));
@@ -712,6 +714,14 @@ QMdiSubWindow* TMainForm::SubWindowOf(TProfileWindow& window) const {
     if (sub->widget() == window.Widget()) return sub;
   }
   return nullptr;
+}
+
+bool TMainForm::OwnsShortcut(const QKeySequence& keys) const {
+  if (keys.isEmpty()) return false;
+  for (const QAction* action : findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
+    if (action->shortcuts().contains(keys)) return true;
+  }
+  return false;
 }
 
 void TMainForm::ToggleOnActive(const std::function<void(TProfileWindow&)>& change) {

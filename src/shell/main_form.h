@@ -12,6 +12,7 @@
 #include "shell/profile_window.h"
 
 class QAction;
+class QKeySequence;
 class QActionGroup;
 class QLabel;
 class QMdiArea;
@@ -160,6 +161,7 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   void TileProfileWindows(Qt::Orientation orientation);
   void ArrangeIcons();
   void ToggleOnActive(const std::function<void(TProfileWindow&)>& change);
+  bool OwnsShortcut(const QKeySequence& keys) const;
   QMdiSubWindow* SubWindowOf(TProfileWindow& window) const;
   void TellError(const QString& text);
   QString LastUsedFolder() const;

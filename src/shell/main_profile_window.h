@@ -20,6 +20,7 @@ class TMainProfileWindow final : public TView2DForm, public TProfileWindow {
   void UpdateAxes() override { TView2DForm::UpdateAxes(); }
   void ZoomStep(bool zoomIn) override { TView2DForm::ZoomStep(zoomIn); }
   void FitWindow(bool toHeight) override { TView2DForm::FitWindow(toHeight); }
+  void OpenPalette() override { OpenPaletteCommand(); }
   bool Proportional() const override { return TView2DForm::Proportional(); }
   void SetProportional(bool on) override { TView2DForm::SetProportional(on); }
   bool DepthGridVisible() const override { return TView2DForm::DepthGridVisible(); }

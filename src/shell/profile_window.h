@@ -36,6 +36,8 @@ class TProfileWindow {
 
   virtual void ZoomStep(bool zoomIn) = 0;
   virtual void FitWindow(bool toHeight) = 0;
+  // Picture > Open Palette: asks for a palette file and shows the profile with it.
+  virtual void OpenPalette() = 0;
   virtual bool Proportional() const = 0;
   virtual void SetProportional(bool on) = 0;
   virtual bool DepthGridVisible() const = 0;

@@ -363,6 +363,36 @@ TEST_F(MainFormTest, CtrlF4InAProfileWindowClosesIt) {
   EXPECT_TRUE(form->ProfileWindows().isEmpty());
 }
 
+TEST_F(MainFormTest, OpenPaletteShowsTheProfileWithTheChosenPalette) {
+  auto form = Start();
+  form->OpenFile(Q(WriteProfile("a.zarn")));
+  Scripted().files.push_back(QString(DORVANE_BIN_DIR) + "/pal/Rainbow.pal");
+  form->Actions().openPalette->trigger();
+  ASSERT_EQ(Scripted().fileRequests.size(), 1u);
+  EXPECT_EQ(Scripted().fileRequests.front().title, "Open Palette");
+  EXPECT_EQ(Scripted().fileRequests.front().directory, QString(DORVANE_BIN_DIR) + "/pal");
+  EXPECT_EQ(form->ActiveProfileWindow()->Profile().Settings().PalName(), "Rainbow.pal");
+  EXPECT_TRUE(Scripted().told.isEmpty());
+}
+
+TEST_F(MainFormTest, CtrlWInAProfileWindowZoomsToWidth) {
+  auto form = Start();
+  form->show();
+  form->OpenFile(Q(WriteProfile("a.zarn", 400)));
+  QWidget* profile = form->ActiveProfileWindow()->Widget();
+  auto* view = dynamic_cast<TView2DForm*>(profile);
+  ASSERT_NE(view, nullptr);
+  form->Actions().zoomToWidth->trigger();
+  const auto fitted = view->ZoomScale();
+  view->SetZoomScale(fitted + 3);
+  ASSERT_NE(view->ZoomScale(), fitted);
+  profile->setFocus();
+  QTest::keyClick(profile, Qt::Key_W, Qt::ControlModifier);
+  QApplication::processEvents();
+  ASSERT_EQ(form->ProfileWindows().size(), 1) << "Ctrl+W is not the frame's close";
+  EXPECT_EQ(view->ZoomScale(), fitted);
+}
+
 TEST_F(MainFormTest, MaximisedGeometryLeavesRoomForTheSideWindows) {
   auto form = Start();
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
