@@ -96,6 +96,16 @@ TEST_F(ZarnRender, OptionsOverrideTheToolListAndAMissingPaletteWarns) {
   EXPECT_EQ(image.pixel(3, 3), 0xFF000000u);  // brightness 255 maps everything to white, inverted to black
 }
 
+TEST_F(ZarnRender, OneTraceAtHalfSizeIsOnePixelWide) {
+  const std::string input = MakeProfile(1, 40);
+  const std::string output = (dir / "one.png").string();
+  const TRun run = Render({input, "-o", output, "--zoom", "50"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const QImage image(QString::fromStdString(output));
+  EXPECT_EQ(image.width(), 1);
+  EXPECT_EQ(image.height(), 20);
+}
+
 TEST_F(ZarnRender, BadInputFailsWithoutAnImage) {
   const std::string output = (dir / "none.png").string();
   test::THeaderFields fields;

@@ -1,5 +1,6 @@
 #include "view/render/view_geometry.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/rounding.h"
@@ -9,6 +10,12 @@ namespace dorvane {
 namespace {
 
 long double ScaledBack(long double pixels, std::int32_t zoomScale) { return pixels * zoomScale / 1000; }
+
+// A non-empty extent keeps at least one pixel: one trace at 50 % is a column, not nothing.
+int ScaledExtent(long double extent) {
+  const auto pixels = static_cast<int>(RoundHalfEven(extent));
+  return extent > 0 ? std::max(pixels, 1) : pixels;
+}
 
 // Metres of depth for the two-way time of a sample; 0 when the survey-window table holds no number.
 long double DepthOfSample(const TSettingData& settings, long double sample) {
@@ -50,8 +57,8 @@ double ComputeProportionalFactor(const TSettingData& settings) {
 
 TDisplaySize DisplaySizeOf(int width, int height, double factor, std::int32_t zoomScale) {
   if (zoomScale <= 0) return {};
-  return {static_cast<int>(RoundHalfEven(static_cast<long double>(width) * factor * 1000 / zoomScale)),
-          static_cast<int>(RoundHalfEven(static_cast<long double>(height) * 1000 / zoomScale))};
+  return {ScaledExtent(static_cast<long double>(width) * factor * 1000 / zoomScale),
+          ScaledExtent(static_cast<long double>(height) * 1000 / zoomScale)};
 }
 
 int ScrollMaximum(int extent, int visible) { return extent > visible ? extent - visible : 0; }
