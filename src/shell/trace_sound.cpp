@@ -43,11 +43,11 @@ TTraceSound::~TTraceSound() {
   if (pcm_) snd_pcm_close(pcm_);
 }
 
-void TTraceSound::Play() {
-  if (!pcm_) return;
+bool TTraceSound::Play() {
+  if (!pcm_) return false;
   snd_pcm_drop(pcm_);
   snd_pcm_prepare(pcm_);
-  snd_pcm_writei(pcm_, samples_.data(), samples_.size());
+  return snd_pcm_writei(pcm_, samples_.data(), samples_.size()) == static_cast<snd_pcm_sframes_t>(samples_.size());
 }
 
 }  // namespace dorvane

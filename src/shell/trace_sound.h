@@ -17,8 +17,9 @@ class TTraceSound {
   TTraceSound(const TTraceSound&) = delete;
   TTraceSound& operator=(const TTraceSound&) = delete;
 
-  // Starts the sound (cutting one still playing); returns at once.
-  void Play();
+  // Starts the sound (cutting one still playing) and returns at once: true when the device took it, false on
+  // a machine without sound.
+  bool Play();
   bool HasDevice() const { return pcm_ != nullptr; }
   // The samples of the sound: a low tone falling in pitch and fading out, about 0.15 s.
   static std::vector<std::int16_t> Boom();

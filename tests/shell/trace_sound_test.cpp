@@ -22,11 +22,10 @@ TEST(TraceSound, BoomIsShortLoudAtFirstAndFadesOut) {
   EXPECT_EQ(samples.front(), 0);
 }
 
-TEST(TraceSound, PlaysOrStaysSilentWithoutBlocking) {
+TEST(TraceSound, PlaysWholeOnADeviceAndStaysSilentWithout) {
   TTraceSound sound;
-  sound.Play();
-  sound.Play();  // cuts the first
-  SUCCEED();
+  EXPECT_EQ(sound.Play(), sound.HasDevice());
+  EXPECT_EQ(sound.Play(), sound.HasDevice()) << "a second sound cuts the first and plays whole";
 }
 
 }  // namespace
