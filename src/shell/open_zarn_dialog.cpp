@@ -52,7 +52,9 @@ TZarnPreviewPanel::TZarnPreviewPanel(QWidget* parent) : QFrame(parent) {
   setObjectName("PicturePanel");
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(2);
-  setMinimumSize(262, 169);
+  // As wide as the thumbnail frame, whatever the file: the file list beside it keeps its width.
+  setFixedWidth(TThumbnail::kFrameWidth + 12);
+  setMinimumHeight(169);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   auto* model = new QGroupBox(tr("Type of GPR"), this);
@@ -84,8 +86,12 @@ TZarnPreviewPanel::TZarnPreviewPanel(QWidget* parent) : QFrame(parent) {
 void TZarnPreviewPanel::ShowFile(const QString& path) {
   const QFileInfo info(path);
   if (!info.isFile() || !info.isReadable()) return;
+  // The dialog reports one selection through several signals; the file is read once.
+  if (path == shownPath_) return;
+  shownPath_ = path;
   previewImage->clear();
   const auto preview = MakeZarnPreview(path.toStdString(), TProfileEnvironment::Current());
+  if (!preview.valid) ClearLabels();
   if (preview.kind == TPreviewKind::None) return;
   nameLabel->setText(QString::fromStdString(preview.comment));
   if (!preview.valid) return;
@@ -102,6 +108,12 @@ void TZarnPreviewPanel::ShowFile(const QString& path) {
                                                              : GainCurveImage(preview.gainCurve);
   previewImage->setPixmap(QPixmap::fromImage(image));
   previewImage->setFixedSize(image.size());
+}
+
+// Nothing of the previous file stays beside a file that cannot be shown.
+void TZarnPreviewPanel::ClearLabels() {
+  for (auto* label : {typeGPRLabel, nameLabel, startLabel, stopLabel, sumLabel, overStapLabel, spanLabel}) label->clear();
+  typeGPRPicture->clear();
 }
 
 TOpenZarnDialog::TOpenZarnDialog(QWidget* owner) : QObject(owner), owner_(owner) {}

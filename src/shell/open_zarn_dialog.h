@@ -15,7 +15,7 @@ class TZarnPreviewPanel final : public QFrame {
   Q_OBJECT
  public:
   explicit TZarnPreviewPanel(QWidget* parent = nullptr);
-  // The selection changed to this path.
+  // The selection changed to this path: reads the file unless it is the one shown.
   void ShowFile(const QString& path);
 
   QLabel* typeGPRLabel;
@@ -27,6 +27,11 @@ class TZarnPreviewPanel final : public QFrame {
   QLabel* sumLabel;
   QLabel* overStapLabel;
   QLabel* spanLabel;
+
+ private:
+  void ClearLabels();
+
+  QString shownPath_;
 };
 
 class TOpenZarnDialog final : public QObject {

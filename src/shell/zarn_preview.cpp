@@ -1,8 +1,10 @@
 #include "shell/zarn_preview.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
+#include "base/file_stream.h"
 #include "base/rounding.h"
 
 namespace dorvane {
@@ -30,10 +32,16 @@ void MarkNotValid(TZarnPreview& preview) {
   preview.comment = kNotValid;
 }
 
+// The samples a profile holds after its header, as the profile container counts them.
+std::int64_t RawSizeAfterHeader(const TByteStream& stream) {
+  const std::int64_t remaining = stream.Remaining();
+  return remaining > 2 ? remaining : 0;
+}
+
 void PreviewProfile(const std::string& path, const TProfileEnvironment& environment, TZarnPreview& preview) {
-  T2Dview profile(&environment);
-  profile.LoadFromFile(path);
-  const auto& settings = profile.Settings();
+  TSettingData settings(&environment);
+  TFileStream stream = TFileStream::OpenRead(path);
+  if (!settings.ReadHeader(path, stream)) throw std::runtime_error(kNotValid);
   FillLabels(settings, preview);
   const auto& table = settings.SpanTable();
   preview.span = "Span: " + (settings.Span() < table.size() ? table[settings.Span()] : std::string());
@@ -42,7 +50,8 @@ void PreviewProfile(const std::string& path, const TProfileEnvironment& environm
     preview.typeGPR = type;
     preview.typeGPRName = TypeGPRName(type);
   }
-  preview.thumbnail = MakeThumbnail(profile);
+  const std::int64_t dataOffset = stream.Position();
+  preview.thumbnail = MakeThumbnail(settings, stream, dataOffset, RawSizeAfterHeader(stream));
   preview.valid = true;
 }
 
@@ -52,6 +61,7 @@ void PreviewSettings(const std::string& path, const TProfileEnvironment& environ
   TSettingData settings(&quiet);
   settings.SetQuietSignatureCheck(true);
   settings.LoadFromFile(path);
+  if (!settings.IsValid()) throw std::runtime_error(kNotValid);
   FillLabels(settings, preview);
   preview.span = "Span: " + std::to_string(settings.Span());
   preview.gainCurve = MakeGainCurveImage(settings);
@@ -60,26 +70,37 @@ void PreviewSettings(const std::string& path, const TProfileEnvironment& environ
 
 }  // namespace
 
-TThumbnail MakeThumbnail(const T2Dview& profile) {
+TThumbnail MakeThumbnail(const TSettingData& settings, TByteStream& stream, std::int64_t dataOffset,
+                         std::int64_t rawSize) {
   TThumbnail thumbnail;
-  const auto& raw = profile.RawData();
-  const int longTrace = profile.Settings().LongTrace();
-  if (raw.empty() || longTrace <= 0) return thumbnail;
-  const int sum = profile.Settings().Sum();
+  const std::int64_t longTrace = settings.LongTrace();
+  const std::int64_t sampleCount = (rawSize + 1) / 2;  // an odd last byte keeps its slot
+  if (sampleCount == 0 || longTrace <= 0) return thumbnail;
+  const int sum = settings.Sum();
   if (sum == 0) throw std::domain_error("Sum is 0");
   const auto height = RoundHalfEven(static_cast<long double>(longTrace) / kDecimation);
   if (height <= 0) return thumbnail;
-  const auto width = RoundHalfEven(static_cast<long double>(profile.RawSize()) / (height * 50.0L));
-  thumbnail.width = static_cast<int>(width);
-  thumbnail.height = static_cast<int>(height);
-  thumbnail.pixels.assign(static_cast<std::size_t>(width * height), 0xFFFFFF);
-  for (std::int64_t i = 0; i < width; ++i) {
-    for (std::int64_t j = 0; j + 1 < height; ++j) {
-      const std::int64_t index = kDecimation * (longTrace * i + j);
-      // Rounding may ask for one column past the last trace; it stays blank.
-      if (index >= static_cast<std::int64_t>(raw.size())) continue;
-      const auto g = RoundHalfEven(raw[index] * 10.0L / (sum * 40.0L)) + 127;
-      thumbnail.pixels[j * width + i] = ThumbnailColour(g);
+  const auto width = RoundHalfEven(static_cast<long double>(rawSize) / (height * 50.0L));
+  thumbnail.fullWidth = width;
+  thumbnail.fullHeight = height;
+  thumbnail.width = static_cast<int>(std::min<std::int64_t>(width, TThumbnail::kFrameWidth));
+  thumbnail.height = static_cast<int>(std::min<std::int64_t>(height, TThumbnail::kFrameHeight));
+  thumbnail.pixels.assign(static_cast<std::size_t>(thumbnail.width) * thumbnail.height, 0xFFFFFF);
+  const std::int64_t rows = std::min<std::int64_t>(height - 1, thumbnail.height);  // the last row is not drawn
+  if (rows <= 0) return thumbnail;
+  // One read per column: samples 5j of trace 5i for the rows drawn, which lie in one stretch of the file.
+  std::vector<std::int16_t> stretch(static_cast<std::size_t>(kDecimation * (rows - 1) + 1));
+  for (int i = 0; i < thumbnail.width; ++i) {
+    const std::int64_t first = kDecimation * longTrace * i;
+    // Rounding may ask for one column past the last trace; it stays blank.
+    if (first >= sampleCount) break;
+    const std::int64_t available = std::min<std::int64_t>(static_cast<std::int64_t>(stretch.size()), sampleCount - first);
+    std::fill(stretch.begin(), stretch.end(), 0);
+    stream.Seek(dataOffset + 2 * first);
+    stream.ReadSome(stretch.data(), static_cast<std::size_t>(std::min<std::int64_t>(2 * available, rawSize - 2 * first)));
+    for (std::int64_t j = 0; j < rows && kDecimation * j < available; ++j) {
+      const auto g = RoundHalfEven(stretch[static_cast<std::size_t>(kDecimation * j)] * 10.0L / (sum * 40.0L)) + 127;
+      thumbnail.pixels[static_cast<std::size_t>(j * thumbnail.width + i)] = ThumbnailColour(g);
     }
   }
   return thumbnail;

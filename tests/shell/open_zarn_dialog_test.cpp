@@ -4,6 +4,8 @@
 
 #include <QFileDialog>
 #include <QLabel>
+#include <QListView>
+#include <QTest>
 
 #include "window_test_support.h"
 
@@ -63,6 +65,52 @@ TEST_F(OpenZarnDialogTest, PreviewFollowsTheSelectionOfQtsOwnDialog) {
   ASSERT_NE(panel, nullptr);
   emit dialog.currentChanged(QString::fromStdString(WriteProfile("line1.zarn")));
   EXPECT_EQ(panel->nameLabel->text(), "Comments: test line");
+}
+
+// Clicks a file in the list of Qt's own dialog, once its folder has been read.
+void ClickFile(QFileDialog& dialog, const QString& name) {
+  auto* view = dialog.findChild<QListView*>("listView");
+  ASSERT_NE(view, nullptr);
+  QModelIndex index;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    const QModelIndex root = view->rootIndex();
+    for (int row = 0; row < view->model()->rowCount(root); ++row) {
+      const QModelIndex candidate = view->model()->index(row, 0, root);
+      if (candidate.data().toString() == name) index = candidate;
+    }
+    return index.isValid();
+  }, 5000)) << name.toStdString();
+  view->scrollTo(index);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+  QApplication::processEvents();
+}
+
+TEST_F(OpenZarnDialogTest, ClickingFilesReadsEachOnceAndClearsWhatItCannotShow) {
+  WriteProfile("long.zarn", 5000, 510);
+  WriteText("damaged.zarn", "ZARN and nothing of a header");
+  QFileDialog dialog(nullptr, "Open Zarn File", QString::fromStdString(dir.string()));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  TOpenZarnDialog::AttachPreview(dialog);
+  dialog.show();
+  QApplication::processEvents();
+  auto* panel = dialog.findChild<TZarnPreviewPanel*>();
+  auto* list = dialog.findChild<QListView*>("listView");
+  ASSERT_NE(panel, nullptr);
+  const int listWidth = list->width();
+
+  ClickFile(dialog, "long.zarn");
+  EXPECT_EQ(panel->nameLabel->text(), "Comments: test line");
+  EXPECT_EQ(panel->previewImage->pixmap().size(), QSize(250, 102)) << "1000 columns, clipped to the frame";
+  EXPECT_EQ(list->width(), listWidth);
+
+  ClickFile(dialog, "damaged.zarn");
+  EXPECT_EQ(Scripted().told, QStringList{"File is destroyed or format is not correct!"}) << "one message per click";
+  EXPECT_EQ(panel->nameLabel->text(), "Not Valid");
+  for (auto* label : {panel->startLabel, panel->stopLabel, panel->sumLabel, panel->overStapLabel, panel->spanLabel,
+                      panel->typeGPRLabel})
+    EXPECT_EQ(label->text(), "") << label->objectName().toStdString();
+  EXPECT_TRUE(panel->previewImage->pixmap().isNull());
+  EXPECT_TRUE(panel->typeGPRPicture->pixmap().isNull());
 }
 
 TEST_F(OpenZarnDialogTest, ExecuteAsksTheFacadeAndRemembersTheFolder) {

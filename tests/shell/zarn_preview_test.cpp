@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "profile/profile_container.h"
 #include "temp_dir.h"
 
 namespace dorvane {
@@ -65,6 +66,23 @@ TEST_F(ZarnPreviewTest, ThumbnailColoursFollowTheScaledSample) {
                          {203, 0xFFFFFF}};  // the last row is not drawn
   for (const auto& c : cases) EXPECT_EQ(t.pixels[c.row * t.width + 0], c.colour) << c.row;
   EXPECT_EQ(t.pixels[10 * t.width + 9], 0x7F7F7Fu);  // trace 45, the same samples
+}
+
+// 2000 traces of 100 samples give 400 columns of 20 rows; the preview draws the 250 that fit its frame.
+TEST_F(ZarnPreviewTest, WideThumbnailIsClippedToItsFrame) {
+  const auto preview = MakeZarnPreview(WriteProfile("wide.zarn", 2000, 100, 1, TTypeGPR::JEB2_300), env);
+  ASSERT_TRUE(preview.valid);
+  const auto& t = preview.thumbnail;
+  EXPECT_EQ(t.fullWidth, 400);
+  EXPECT_EQ(t.fullHeight, 20);
+  ASSERT_EQ(t.width, TThumbnail::kFrameWidth);
+  ASSERT_EQ(t.height, 20);
+  ASSERT_EQ(t.pixels.size(), 250u * 20u);
+  // Column 249 is trace 1245; row 2 its sample 10: (10 % 100) * 40 - 2000 = -1600, g = -400 + 127.
+  EXPECT_EQ(t.pixels[2 * t.width + 249], 0xA00000u);
+  EXPECT_EQ(t.pixels[10 * t.width + 249], 0x7F7F7Fu);  // sample 50: 0 → g 127
+  EXPECT_EQ(t.pixels[12 * t.width + 249], 0xE3E3E3u);  // sample 60: 400 → g 227
+  EXPECT_EQ(t.pixels[19 * t.width + 249], 0xFFFFFFu);  // the last row is not drawn
 }
 
 TEST_F(ZarnPreviewTest, ProfileWithSamplesAndSumZeroIsNotValid) {
