@@ -790,7 +790,18 @@ bool TMainForm::AcquisitionRunning() const {
   return actions_.runButton->isChecked() || actions_.wheelButton->isChecked();
 }
 
-QSize TMainForm::Workspace(const QWidget*) const { return mdi_->viewport()->size(); }
+QSize TMainForm::Workspace(const QWidget*) const {
+  QSize size = mdi_->viewport()->size();
+  // A side window kept on a narrow screen lies over the right of the document area; a window fitted to the
+  // workspace keeps its axis and scroll bar clear of it.
+  const QRect area(mdi_->viewport()->mapToGlobal(QPoint(0, 0)), size);
+  for (const QPointer<QWidget>& side : {infoWindow_, toolsWindow_}) {
+    if (!side || !side->isVisible()) continue;
+    const QRect covered = side->frameGeometry().intersected(area);
+    if (!covered.isEmpty() && covered.left() > area.left()) size.setWidth(std::min(size.width(), covered.left() - area.left()));
+  }
+  return size;
+}
 
 void TMainForm::ShowProgress(int value, int maximum) {
   progressBar_->setMaximum(std::max(1, maximum));

@@ -393,6 +393,25 @@ TEST_F(MainFormTest, CtrlWInAProfileWindowZoomsToWidth) {
   EXPECT_EQ(view->ZoomScale(), fitted);
 }
 
+// The default layout leaves less room beside the main window than the tools window needs, so the tools window
+// lies over the document area's right edge; Zoom to Width keeps the profile window clear of it.
+TEST_F(MainFormTest, ZoomToWidthKeepsTheProfileWindowClearOfTheToolsWindow) {
+  auto form = Start();
+  form->show();
+  QWidget tools;
+  tools.resize(180, 400);
+  tools.show();
+  form->SetSideWindows(nullptr, &tools);
+  const QRect toolsFrame = tools.frameGeometry();
+  ASSERT_LT(toolsFrame.left(), form->frameGeometry().right()) << "the layout this test is about";
+  form->OpenFile(Q(WriteProfile("a.zarn", 3000)));
+  form->Actions().zoomToWidth->trigger();
+  QWidget* frame = form->ActiveProfileWindow()->Widget()->parentWidget();
+  const QRect fitted(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+  EXPECT_LT(fitted.right(), toolsFrame.left());
+  EXPECT_GT(fitted.width(), form->width() / 2);
+}
+
 TEST_F(MainFormTest, MaximisedGeometryLeavesRoomForTheSideWindows) {
   auto form = Start();
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
