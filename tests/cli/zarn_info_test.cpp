@@ -57,6 +57,20 @@ TEST_F(ZarnInfo, RejectedFileReportsItsMessageAndStillSucceeds) {
   EXPECT_NE(run.out.find("\"messages\": [\"File is destroyed or format is not correct!\"]"), std::string::npos);
 }
 
+// A span index outside the table is refused after every field was read: the report shows them all.
+TEST_F(ZarnInfo, RejectedFileShowsTheFieldsReadBeforeTheFailure) {
+  THeaderFields f;
+  f.span = 15;
+  f.start = 40;
+  f.samples = {1, 2};
+  const TRun run = Info({Write("late.zarn", BuildProfile(f)), "--json"});
+  EXPECT_EQ(run.status, 0);
+  for (const char* field : {"\"valid\": false", "\"caption\": \"Not Valid\"", "\"span\": 15", "\"start\": 40",
+                            "\"type_gpr\": 2", "\"step_of_wheel\": 25", "\"null_shift\": 7", "\"direction\": 1",
+                            "\"raw_size\": 0", "\"messages\": [\"File is destroyed or format is not correct\"]"})
+    EXPECT_NE(run.out.find(field), std::string::npos) << field << " in " << run.out;
+}
+
 TEST_F(ZarnInfo, MissingFileFailsAndBadArgumentsAreUsageErrors) {
   const TRun run = Info({(dir / "none.zarn").string()});
   EXPECT_EQ(run.status, 1);
