@@ -1,17 +1,11 @@
 #include "shell/dorvane_application.h"
 
+#include <QScopeGuard>
 #include <exception>
 
 #include "ui/dialog_facade.h"
 
 namespace dorvane {
-namespace {
-
-void TellEscapedError(const QString& text) {
-  TDialogs::Current().Tell(QApplication::activeWindow(), text, TTellKind::Error);
-}
-
-}  // namespace
 
 TDorvaneApplication::TDorvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -24,6 +18,14 @@ bool TDorvaneApplication::notify(QObject* receiver, QEvent* event) {
     TellEscapedError(tr("Unknown error"));
   }
   return false;
+}
+
+void TDorvaneApplication::TellEscapedError(const QString& text) {
+  // A fault that repeats while its box is open (a failing repaint) would open boxes without end.
+  if (tellingError_) return;
+  tellingError_ = true;
+  const auto done = qScopeGuard([this] { tellingError_ = false; });
+  TDialogs::Current().Tell(activeWindow(), text, TTellKind::Error);
 }
 
 }  // namespace dorvane

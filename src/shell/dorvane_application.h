@@ -10,6 +10,11 @@ class TDorvaneApplication final : public QApplication {
  public:
   TDorvaneApplication(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
+
+ private:
+  void TellEscapedError(const QString& text);
+
+  bool tellingError_ = false;
 };
 
 }  // namespace dorvane
