@@ -84,8 +84,8 @@ TZarnPreviewPanel::TZarnPreviewPanel(QWidget* parent) : QFrame(parent) {
 }
 
 void TZarnPreviewPanel::ShowFile(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.isFile() || !info.isReadable()) return;
+  // A file whose content cannot be read still clears the panel and reads "Not Valid".
+  if (!QFileInfo(path).isFile()) return;
   // The dialog reports one selection through several signals; the file is read once.
   if (path == shownPath_) return;
   shownPath_ = path;
