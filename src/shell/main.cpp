@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
   }
   const TStartOptions& options = *parsed.options;
   const QString programPath = QApplication::applicationFilePath();
+  // Before the guard: a request to end that comes while the windows are built closes them once they exist.
+  TTerminationWatcher termination;
 
   TInstanceGuard guard(options.instanceName.isEmpty() ? TInstanceGuard::ServerNameFor(programPath)
                                                       : options.instanceName);
@@ -76,8 +78,8 @@ int main(int argc, char** argv) {
   for (const auto& file : options.files) mainForm.OpenFile(file);
   guard.StartDelivering();  // what later copies handed over while the windows were being built
   acquisition->OpenAtStartUp();
-  TTerminationWatcher termination;
   QObject::connect(&termination, &TTerminationWatcher::TerminationRequested, &mainForm, &QWidget::close);
+  termination.StartDelivering();
   const int result = QApplication::exec();
   TProfileEnvironment::Current().messages = nullptr;
   return result;

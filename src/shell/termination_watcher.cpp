@@ -21,16 +21,20 @@ void OnSignal(int number) {
 
 TTerminationWatcher::TTerminationWatcher(QObject* parent) : QObject(parent) {
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, pipeEnds) != 0) return;
-  notifier_ = std::make_unique<QSocketNotifier>(pipeEnds[1], QSocketNotifier::Read);
-  connect(notifier_.get(), &QSocketNotifier::activated, this, [this] {
-    char byte = 0;
-    while (::read(pipeEnds[1], &byte, 1) == 1) emit TerminationRequested(byte);
-  });
   struct sigaction action {};
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   for (int number : kWatchedSignals) sigaction(number, &action, nullptr);
+}
+
+void TTerminationWatcher::StartDelivering() {
+  if (pipeEnds[1] < 0 || notifier_) return;
+  notifier_ = std::make_unique<QSocketNotifier>(pipeEnds[1], QSocketNotifier::Read);
+  connect(notifier_.get(), &QSocketNotifier::activated, this, [this] {
+    char byte = 0;
+    while (::read(pipeEnds[1], &byte, 1) == 1) emit TerminationRequested(byte);
+  });
 }
 
 TTerminationWatcher::~TTerminationWatcher() {

@@ -10,6 +10,8 @@
 #include <QSysInfo>
 #include <QTest>
 
+#include "window_test_support.h"
+
 namespace dorvane {
 namespace {
 
@@ -96,6 +98,39 @@ TEST(InstanceGuard, SecondStartOfTheProgramHandsOverItsFilesAndEndsWithoutAWindo
   ASSERT_TRUE(second.waitForFinished(10000));
   EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second.exitCode(), 0);
+}
+
+}  // namespace
+}  // namespace dorvane
+
+namespace dorvane {
+namespace {
+
+using ProgramStart = test::WindowTest;
+
+// A file handed to the program while its first copy still builds its windows (the splash pause) is opened by
+// the first copy: closing it on SIGTERM puts it at the top of the recent files it writes at exit.
+TEST_F(ProgramStart, FileHandedToAStartingFirstCopyIsOpened) {
+  const QString name = TestName("starting");
+  const QString program = QString(DORVANE_BIN_DIR) + "/Dorvane2";
+  const QString configuration = QString::fromStdString(PathOf("dorvane2.ini"));
+  const QString file = QString::fromStdString(WriteProfile("handed.zarn"));
+  QProcess first;
+  first.start(program, {"--instance-name", name, "--config", configuration});
+  ASSERT_TRUE(first.waitForStarted(10000));
+  // The lock is taken right before the first copy listens, long before its main window exists.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(QDir(QDir::tempPath()).filePath(name + ".lock")); }, 10000));
+  QProcess second;
+  second.start(program, {"--instance-name", name, "--config", configuration, file});
+  ASSERT_TRUE(second.waitForFinished(10000));
+  EXPECT_EQ(second.exitCode(), 0);
+  first.terminate();
+  ASSERT_TRUE(first.waitForFinished(30000));
+  EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(first.exitCode(), 0);
+  const std::string written = ReadText("dorvane2.ini");
+  EXPECT_NE(written.find("[History]"), std::string::npos) << written;
+  EXPECT_NE(written.find(file.toStdString()), std::string::npos) << written;
 }
 
 }  // namespace
