@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -569,7 +570,9 @@ TProfileWindow* TMainForm::CreateProfileWindow(bool isNew) {
   // on the same keys ambiguous and dead.
   if (auto* menu = sub->systemMenu()) {
     for (auto* action : menu->actions()) {
-      if (OwnsShortcut(action->shortcut())) action->setShortcut({});
+      const auto keys = action->shortcuts();
+      if (std::any_of(keys.begin(), keys.end(), [this](const QKeySequence& key) { return OwnsShortcut(key); }))
+        action->setShortcut({});
     }
   }
   sub->setWindowIcon(PictureIcon("trace_tool"));
