@@ -1,5 +1,6 @@
 #include "acquisition/terminal_view.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -76,6 +77,10 @@ void TTerminalView::Receive(std::span<const std::uint8_t> bytes) {
   const std::string answers = parser_.TakeAnswers();
   if (!answers.empty()) emit Typed(QByteArray::fromStdString(answers));
   if (screen_.Revision() != drawnRevision_) update();
+  if (parser_.Bells() != bellsRung_) {
+    bellsRung_ = parser_.Bells();
+    QApplication::beep();
+  }
 }
 
 void TTerminalView::paintEvent(QPaintEvent*) {

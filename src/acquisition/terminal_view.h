@@ -22,7 +22,6 @@ class TTerminalView final : public QWidget {
   void Receive(std::span<const std::uint8_t> bytes);
   const TVtScreen& Screen() const { return screen_; }
   QSize sizeHint() const override;
-  QSize CellSize() const { return cell_; }
 
  signals:
   // Bytes for the unit: typed keys and the terminal's reports.
@@ -44,6 +43,7 @@ class TTerminalView final : public QWidget {
   QFont boldFont_;
   QSize cell_;
   std::uint64_t drawnRevision_ = 0;
+  int bellsRung_ = 0;
 };
 
 }  // namespace dorvane

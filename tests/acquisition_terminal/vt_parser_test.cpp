@@ -149,18 +149,16 @@ TEST(VtScreen, ErasedCellsLoseTheirAttributes) {
 TEST(VtScreen, ModesFollowTheSequences) {
   TVtScreen screen(kRows, kColumns);
   TVtParser parser(screen);
-  parser.Feed("\x1b[?25l\x1b[?1h\x1b[20h\x1b=");
+  parser.Feed("\x1b[?25l\x1b[?1h\x1b[20h");
   EXPECT_FALSE(screen.cursorVisible);
   EXPECT_TRUE(screen.cursorKeysApplication);
   EXPECT_TRUE(screen.newLineMode);
-  EXPECT_TRUE(screen.keypadApplication);
   parser.Feed("ab\ncd");
   EXPECT_EQ(screen.RowText(1), "cd") << "line feed returns the carriage in new-line mode";
-  parser.Feed("\x1b[?25h\x1b[?1l\x1b[20l\x1b>");
+  parser.Feed("\x1b[?25h\x1b[?1l\x1b[20l");
   EXPECT_TRUE(screen.cursorVisible);
   EXPECT_FALSE(screen.cursorKeysApplication);
   EXPECT_FALSE(screen.newLineMode);
-  EXPECT_FALSE(screen.keypadApplication);
 }
 
 TEST(VtScreen, TabStopsCanBeSetAndCleared) {

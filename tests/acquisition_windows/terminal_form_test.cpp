@@ -147,6 +147,7 @@ TEST_F(TerminalTest, TheHiddenMenuIsDisabledWhileAModeIsEngaged) {
   EXPECT_FALSE(main->menuBar()->actions().contains(command.HiddenMenu().menuAction()));
   EXPECT_TRUE(command.HiddenMenu().actions().contains(a.terminal));
   EXPECT_EQ(a.terminal->shortcut(), QKeySequence("Ctrl+Shift+F12"));
+  EXPECT_EQ(command.CapturePath().toStdString(), (dir / "dorvane2.trm").string()) << "beside the program, lower case";
 
   TProfileWindow* window = main->CreateProfileWindow(true);
   ASSERT_TRUE(ProcessUntil([&] { return main->ActiveProfileWindow() == window; }));

@@ -22,7 +22,6 @@ class TCaptureFile {
   bool Capturing() const { return file_ != nullptr; }
   // Throws std::system_error naming the file; the capture is stopped then.
   void Write(std::span<const std::uint8_t> bytes);
-  const std::string& Path() const { return path_; }
 
  private:
   struct TCloser {

@@ -210,12 +210,6 @@ void TVtParser::EscapeDispatch(std::uint8_t final) {
       charsets_ = {TCharset::Ascii, TCharset::Ascii};
       shift_ = 0;
       break;
-    case '=':
-      screen_.keypadApplication = true;
-      break;
-    case '>':
-      screen_.keypadApplication = false;
-      break;
     case 'Z':
       answers_ += "\x1b[?1;2c";
       break;

@@ -42,7 +42,6 @@ void TVtScreen::Reset() {
   newLineMode = false;
   cursorVisible = true;
   cursorKeysApplication = false;
-  keypadApplication = false;
   Changed();
 }
 

@@ -75,7 +75,6 @@ class TVtScreen {
   bool newLineMode = false;
   bool cursorVisible = true;
   bool cursorKeysApplication = false;
-  bool keypadApplication = false;
 
   void Reset();
 
