@@ -181,6 +181,25 @@ TEST_F(TerminalTest, ACaptureThatCannotBeCreatedIsToldAndTheTerminalStillWorks) 
   }));
 }
 
+TEST_F(TerminalTest, ACaptureThatFailsMidwayIsToldOnceAndTheTerminalGoesOn) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  OpenLinkOn("sim");
+  TTerminalForm form(wiring->Session(), "/dev/full", main.get());
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(ProcessUntil([&] { return form.Active(); }));
+  EXPECT_TRUE(form.Capturing());
+  QTest::keyClick(&form.View(), Qt::Key_Return);
+  ASSERT_TRUE(ShowsRow(form, 2, "Type help for the commands."));
+  ASSERT_TRUE(ProcessUntil([&] { return !dialogs().told.isEmpty(); }));
+  EXPECT_TRUE(dialogs().told.front().contains("/dev/full")) << dialogs().told.front().toStdString();
+  EXPECT_FALSE(form.Capturing());
+  EXPECT_FALSE(form.CaptureButton().isChecked());
+  Type(form, "echo still here");
+  EXPECT_TRUE(ShowsRow(form, 4, "still here"));
+  EXPECT_EQ(dialogs().told.size(), 1);
+}
+
 TEST_F(TerminalTest, ReleasingTheButtonStopsTheCaptureAndPressingItStartsAnew) {
   OpenLinkOn("sim");
   ASSERT_TRUE(WithTerminal([&](TTerminalForm& form) {
