@@ -133,7 +133,7 @@ std::string TServiceConsole::HelpText() {
          "  status      the unit's status page\r\n"
          "  echo TEXT   sends TEXT back\r\n"
          "  clear       clears the screen\r\n"
-         "  exit        back to acquisition (also after two minutes without a key)\r\n";
+         "  exit        back to acquisition (also after a minute without a key)\r\n";
 }
 
 std::string TServiceConsole::StatusPage(const TUnitStatus& s) {

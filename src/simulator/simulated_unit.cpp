@@ -289,7 +289,7 @@ void TSimulatedUnit::Advance(std::int64_t nowMs) {
   if (console_.IsOpen()) {
     if (nowMs - consoleInputMs_ < kConsoleIdleMs) return;  // acquisition waits for the service work
     console_.Close();
-    Emit("\r\nService console closed after two minutes without a key.\r\n");
+    Emit("\r\nService console closed after a minute without a key.\r\n");
     ConsoleClosed(nowMs);
   }
   if (!active_) return;

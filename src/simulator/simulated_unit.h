@@ -67,7 +67,7 @@ class TSimulatedUnit {
   // What the service console's status page shows at `nowMs`.
   TUnitStatus Status(std::int64_t nowMs) const;
 
-  static constexpr std::int64_t kConsoleIdleMs = 120'000;  // the console closes itself after this
+  static constexpr std::int64_t kConsoleIdleMs = 60'000;  // the console closes itself after this, so acquisition is not held up for long
 
  private:
   struct TPending {

@@ -154,17 +154,17 @@ TEST(ServiceConsole, AcquisitionWaitsWhileTheConsoleIsOpenAndGoesOnAfterExit) {
   unit.Advance(100);
   EXPECT_NE(Output(unit).find("request"), std::string::npos);
   unit.Receive(Bytes("\r"), 200);
-  for (std::int64_t t = 200; t < 60'000; t += 250) unit.Advance(t);
+  for (std::int64_t t = 200; t < 50'000; t += 250) unit.Advance(t);
   EXPECT_EQ(Output(unit).find("request"), std::string::npos) << "no request interrupts the service work";
-  unit.Receive(Bytes("exit\r"), 60'000);
+  unit.Receive(Bytes("exit\r"), 50'000);
   EXPECT_FALSE(unit.ConsoleOpen());
-  unit.Advance(61'000);
+  unit.Advance(51'000);
   const std::string after = Output(unit);
   EXPECT_NE(after.find("Service console closed."), std::string::npos);
   EXPECT_NE(after.find("request"), std::string::npos);
 }
 
-TEST(ServiceConsole, ClosesItselfAfterTwoIdleMinutes) {
+TEST(ServiceConsole, ClosesItselfAfterAnIdleMinute) {
   TSimulatedUnit unit;
   unit.Receive(Bytes("wait\r"), 0);
   EXPECT_TRUE(unit.ConsoleOpen());
@@ -174,7 +174,7 @@ TEST(ServiceConsole, ClosesItselfAfterTwoIdleMinutes) {
   EXPECT_TRUE(unit.ConsoleOpen());
   unit.Advance(10'000 + TSimulatedUnit::kConsoleIdleMs);
   EXPECT_FALSE(unit.ConsoleOpen());
-  EXPECT_NE(Output(unit).find("closed after two minutes"), std::string::npos);
+  EXPECT_NE(Output(unit).find("closed after a minute"), std::string::npos);
 }
 
 TEST(ServiceConsole, LinkCommandsAfterExitInTheSameReadAreObeyed) {
