@@ -88,6 +88,21 @@ def link_seeds():
     write("link", "open_expires", bytes([1, 200]) + chunks(b"READY\x04\x00\x01\x02", 3) + chunks(trace, 40))
 
 
+def terminal_seeds():
+    size = bytes([22, 78])  # 24 rows, 80 columns
+    page = (b"\x1b[0m\x1b[2J\x1b[1;1H\x1b[7m Service console" + b" " * 50 + b"firmware 1.0 \x1b[0m"
+            b"\x1b(0\x1b[3;3Hlqqqqk\x1b[4;3Hx\x1b[4;8Hx\x1b[5;3Hmqqqqj\x1b(B"
+            b"\x1b[4;5HLink\x1b[4;22H\x1b[1mopen\x1b[0m\x1b[18;1H> ")
+    write("terminal", "status_page", size + chunks(page, 9))
+    editing = (b"\r\nabc\b\bx\x1b[K\x1b[2;5r\x1b[?6h\x1b[9;1H\n\n\x1bM\x1b[2L\x1b[3M\x1b[4@\x1b[2P"
+               b"\x1b7\x1b[?7l" + b"w" * 90 + b"\x1b8\x1b[3g\x1bH\t\x1b[20h\n\x1b#8\x1b)0\x0eq\x0f\x1bc")
+    write("terminal", "editing", size + chunks(editing, 13))
+    reports = b"\x05\x1b[c\x1bZ\x1b[5n\x1b[6n\x1b[>c\x1b]0;title\x07\x1bPq\x1b\\\x1b[38:5:1m\x1b[1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18m"
+    write("terminal", "reports", bytes([2, 3]) + chunks(reports, 4))
+    trace = b"ready" + trace_payload([(i * 37) % 200 - 100 for i in range(64)], 1) + b"finish\x1b[99999;99999H\x1b[12"
+    write("terminal", "binary_trace", bytes([0, 0]) + chunks(trace, 33))
+
+
 def configuration_seeds():
     write("configuration", "dorvane2.ini", (
         "[Position]\r\nLeft=10\r\nTop=20\r\nWidth=1200\r\nHeight=800\r\nWindowState=2\r\n"
@@ -101,4 +116,5 @@ def configuration_seeds():
 if __name__ == "__main__":
     tool_seeds()
     link_seeds()
+    terminal_seeds()
     configuration_seeds()

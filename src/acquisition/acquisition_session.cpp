@@ -52,6 +52,11 @@ void TAcquisitionSession::OpenLink(const std::string& portName, int baud) {
   port->SetLogFileName(logFile_);
   port->Log().SetLogging(logging_);
   link_->AttachPort(*port);
+  port->OnReceived = [this, toLink = port->OnReceived](std::span<const std::uint8_t> bytes) {
+    // A copy: the reader may set another tap while it runs. First: the link may stop on an error of its own.
+    if (const TReceiveTap tap = receiveTap_) tap(bytes);
+    toLink(bytes);
+  };
   port_ = std::move(port);
   port_->SetLinkOpen(true);
   if (simulator_) pumpTimer_.start(kSimulatorPumpMs);

@@ -6,7 +6,9 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "acquisition/link/acquisition_modes.h"
@@ -31,6 +33,10 @@ class TAcquisitionSession final : public QObject {
   bool LinkOpen() const { return port_->IsOpen(); }
   TLinkPort& Port() { return *port_; }
   void SetLogging(bool on, const std::string& logFile);
+  // A second reader of the received bytes beside the link (the service terminal); empty: none.
+  // It follows the link from port to port.
+  using TReceiveTap = std::function<void(std::span<const std::uint8_t>)>;
+  void SetReceiveTap(TReceiveTap tap) { receiveTap_ = std::move(tap); }
 
   TAcquisitionModes& Modes() { return *modes_; }
   TControlLink& Link() { return *link_; }
@@ -55,6 +61,7 @@ class TAcquisitionSession final : public QObject {
   QTimer pumpTimer_;
   bool logging_ = false;
   std::string logFile_;
+  TReceiveTap receiveTap_;
 };
 
 }  // namespace dorvane

@@ -16,6 +16,8 @@
 #include "acquisition/port_settings_form.h"
 #include "acquisition/pref_form.h"
 #include "acquisition/settings_form.h"
+#include "acquisition/terminal/capture_file.h"
+#include "acquisition/terminal_command.h"
 #include "base/window_placement.h"
 #include "shell/main_form.h"
 #include "ui/dialog_facade.h"
@@ -93,6 +95,10 @@ TAcquisitionWiring::TAcquisitionWiring(TMainForm& main) : QObject(&main), main_(
     ToggleMode(static_cast<int>(mode), engaged);
   };
   const TMainActions& a = main_.Actions();
+  terminal_ = std::make_unique<TTerminalCommand>(
+      main_, *a.terminal,
+      std::vector<QAction*>{a.stepButton, a.runButton, a.wheelButton, a.stepMenu, a.runMenu, a.wheelMenu},
+      *session_, QString::fromStdString(CaptureFilePath(main_.ProgramPath().toStdString())));
   connect(a.portSettings, &QAction::triggered, this, &TAcquisitionWiring::ShowPortSettings);
   connect(a.generalPreferences, &QAction::triggered, this, &TAcquisitionWiring::ShowPreferences);
   connect(&main_, &TMainForm::ConfigurationWriting, this, &TAcquisitionWiring::WriteSetup);

@@ -19,6 +19,7 @@ class TProfileWindow;
 class TSettingsForm;
 class TPortScanner;
 class TLinkLights;
+class TTerminalCommand;
 class TIniFile;
 
 class TAcquisitionWiring final : public QObject, public ISettingsHost, public IAcquisitionWindow {
@@ -31,6 +32,7 @@ class TAcquisitionWiring final : public QObject, public ISettingsHost, public IA
   void OpenAtStartUp();
   TSettingsForm& SettingsForm() { return *settingsForm_; }
   TPortManager& PortManager() { return *portManager_; }
+  TTerminalCommand& TerminalCommand() { return *terminal_; }
   TAcquisitionSession& Session() { return *session_; }
   void ShowSettings();
   void ShowPortSettings();
@@ -71,6 +73,7 @@ class TAcquisitionWiring final : public QObject, public ISettingsHost, public IA
   TPortSetup portSetup_;
   std::unique_ptr<TAcquisitionSession> session_;
   std::unique_ptr<TPortManager> portManager_;
+  std::unique_ptr<TTerminalCommand> terminal_;
   TSettingsForm* settingsForm_ = nullptr;
   TPortScanner* scanner_ = nullptr;
   TLinkLights* lights_ = nullptr;

@@ -99,6 +99,7 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   TAnnunciator* Annunciator() const { return annunciator_; }
   QString HelpFile() const { return helpFile_; }
   QString ProgramDir() const { return programDir_; }
+  QString ProgramPath() const { return options_.programPath; }
   QString LogFilePath() const;
   // The port to open: the one given for this run, otherwise the configured one.
   QString PortDevice() const;

@@ -1,6 +1,7 @@
 #include "simulator/simulated_unit.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -95,7 +96,12 @@ void TSimulatedUnit::Receive(std::span<const std::uint8_t> bytes, std::int64_t n
 
 void TSimulatedUnit::ParseCommands(std::int64_t nowMs) {
   while (!in_.empty()) {
-    if (StartsWith(in_, "wait")) {
+    if (console_.IsOpen()) {
+      TypeToConsole(nowMs);
+    } else if (in_.front() == '\r') {
+      in_.erase(in_.begin());
+      OpenConsole(nowMs);
+    } else if (StartsWith(in_, "wait")) {
       in_.erase(in_.begin(), in_.begin() + 4);
       Greet(nowMs);
     } else if (StartsWith(in_, "start")) {
@@ -140,6 +146,7 @@ bool TSimulatedUnit::ParseData(std::int64_t nowMs) {
   nextRequestMs_ = nowMs + options_.idleRequestMs;
   if (!wellFormed) return true;
   gainByCode_ = gains;
+  gainEntries_ = static_cast<int>(count);
   gainsLoaded_ = true;
   maskLoaded_ = false;
   sum_ = passes;
@@ -236,8 +243,55 @@ void TSimulatedUnit::SendPulse() {
   OnCts(false);
 }
 
+void TSimulatedUnit::OpenConsole(std::int64_t nowMs) {
+  consoleInputMs_ = nowMs;
+  Emit(console_.Open());
+}
+
+// Byte by byte, so that what follows "exit" in the same read reaches the link's command parser.
+void TSimulatedUnit::TypeToConsole(std::int64_t nowMs) {
+  consoleNowMs_ = nowMs;
+  consoleInputMs_ = nowMs;
+  std::size_t used = 0;
+  while (used < in_.size() && console_.IsOpen()) {
+    Emit(console_.Type(std::span(&in_[used], 1)));
+    ++used;
+  }
+  in_.erase(in_.begin(), in_.begin() + static_cast<std::ptrdiff_t>(used));
+  if (!console_.IsOpen()) ConsoleClosed(nowMs);
+}
+
+void TSimulatedUnit::ConsoleClosed(std::int64_t nowMs) {
+  if (active_) nextRequestMs_ = nowMs + options_.requestIntervalMs;
+}
+
+void TSimulatedUnit::Emit(const std::string& text) { out_.insert(out_.end(), text.begin(), text.end()); }
+
+TUnitStatus TSimulatedUnit::Status(std::int64_t nowMs) const {
+  TUnitStatus status;
+  status.greeted = active_;
+  if (gainsLoaded_) status.gainEntries = gainEntries_;
+  if (maskLoaded_) {
+    for (std::uint8_t byte : mask_) status.maskPositions += std::popcount(byte);
+  }
+  status.sum = sum_;
+  status.span = span_;
+  status.windowNs = options_.spanNs[static_cast<std::size_t>(span_)];
+  status.tracesShot = tracesShot_;
+  status.antennaMetres = active_ ? options_.speedMetresPerSecond * static_cast<double>(nowMs - startMs_) / 1000.0 : 0;
+  status.wheelMetres = options_.pulseSpacingMetres;
+  status.linkOpenMs = active_ ? nowMs - startMs_ : 0;
+  return status;
+}
+
 void TSimulatedUnit::Advance(std::int64_t nowMs) {
   if (!in_.empty() && nowMs - inSinceMs_ > kStaleCommandMs) in_.clear();
+  if (console_.IsOpen()) {
+    if (nowMs - consoleInputMs_ < kConsoleIdleMs) return;  // acquisition waits for the service work
+    console_.Close();
+    Emit("\r\nService console closed after a minute without a key.\r\n");
+    ConsoleClosed(nowMs);
+  }
   if (!active_) return;
   while (!acks_.empty() && acks_.front().dueMs <= nowMs) {
     Send(acks_.front().text);
@@ -272,6 +326,7 @@ std::vector<std::vector<std::uint8_t>> TSimulatedUnit::TakeOutput() {
 }
 
 std::optional<std::int64_t> TSimulatedUnit::NextEventMs() const {
+  if (console_.IsOpen()) return consoleInputMs_ + kConsoleIdleMs;
   if (!active_) return std::nullopt;
   std::optional<std::int64_t> next;
   auto consider = [&](std::optional<std::int64_t> t) {

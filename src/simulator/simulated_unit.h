@@ -1,7 +1,8 @@
 // TSimulatedUnit: the control unit's side of the link, in plain C++. It greets when the PC opens the link,
 // asks for work at its own pace, acknowledges well-formed tables and shoots traces that follow them, drawn
 // from a synthetic ground while the antenna moves; it can send odometer and marker pulses and misbehave
-// on purpose. Time comes from the caller, so it runs as fast as wanted or at the real pace.
+// on purpose. A carriage return on the line opens its service console, which answers typed commands and
+// holds acquisition back until it closes. Time comes from the caller, so it runs as fast as wanted or at the real pace.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "simulator/ground_model.h"
+#include "simulator/service_console.h"
 
 namespace dorvane {
 
@@ -61,6 +63,11 @@ class TSimulatedUnit {
   int Sum() const { return sum_; }
   int Span() const { return span_; }
   int TracesShot() const { return tracesShot_; }
+  bool ConsoleOpen() const { return console_.IsOpen(); }
+  // What the service console's status page shows at `nowMs`.
+  TUnitStatus Status(std::int64_t nowMs) const;
+
+  static constexpr std::int64_t kConsoleIdleMs = 60'000;  // the console closes itself after this, so acquisition is not held up for long
 
  private:
   struct TPending {
@@ -77,6 +84,10 @@ class TSimulatedUnit {
   void Shoot(std::int64_t nowMs);
   std::vector<std::int16_t> MakeTrace();
   void SendPulse();
+  void OpenConsole(std::int64_t nowMs);
+  void TypeToConsole(std::int64_t nowMs);
+  void ConsoleClosed(std::int64_t nowMs);
+  void Emit(const std::string& text);  // console text, never garbled by the fault options
 
   TUnitOptions options_;
   TGroundModel ground_;  // fitted to the survey window of the gain table
@@ -92,6 +103,7 @@ class TSimulatedUnit {
   // Tables: gain code per position code, stacking, survey window, mask.
   std::array<int, 1024> gainByCode_{};
   bool gainsLoaded_ = false;
+  int gainEntries_ = 0;
   std::array<std::uint8_t, 128> mask_{};
   bool maskLoaded_ = false;
   int sum_ = 1;
@@ -104,6 +116,9 @@ class TSimulatedUnit {
   int tracesShot_ = 0;
   std::uint32_t noise_ = 1;
   std::vector<std::vector<std::int16_t>> sentTraces_;
+  std::int64_t consoleNowMs_ = 0;
+  std::int64_t consoleInputMs_ = 0;
+  TServiceConsole console_{[this] { return Status(consoleNowMs_); }};
 };
 
 }  // namespace dorvane
