@@ -9,6 +9,8 @@
 #include "slicer3d/site_fixture.h"
 #include "support/tool_list_file.h"
 #include "tools/list_of_tools.h"
+#include "tools/profile_host.h"
+#include "tools/tool_chain.h"
 
 namespace dorvane {
 namespace {
@@ -149,6 +151,28 @@ TEST_F(ProjectTest, ToolListSetsBrightnessAndContrastOfItsProfile) {
   EXPECT_EQ(project.Profile(0).Contrast(), 200);
   // 4 × 23 × 100 / 800 + 127 + 10 = 148.5, halves to even
   EXPECT_EQ(project.VolumeImage().At(1, 3), 148);
+}
+
+TEST_F(ProjectTest, EachProfileRunsItsOwnToolList) {
+  TListOfTools plugins;
+  plugins.ScanFolder(std::string(DORVANE_BIN_DIR) + "/plugins", false);
+  TLine negative;
+  negative.value = [](int, int) { return std::int16_t{-40}; };
+  const std::string rectified = WriteLine(dir, "rectified.zarn", negative);
+  const std::string plain = WriteLine(dir, "plain.zarn", negative);
+  {
+    T2Dview profile;
+    TProfileHost host(profile);
+    TChainRunState state;
+    TToolChain chain(profile, host, plugins, state);
+    chain.Append(plugins.CreateTool("Abs", &host));
+    chain.SaveToolList((dir / "rectified.tls").string());
+  }
+  T3Dview withTools(plugins, &messages);
+  withTools.AddProfiles({rectified, plain});
+  withTools.BuildVolume();
+  EXPECT_EQ(withTools.VolumeImage().At(0, 0), 137);  // |-40| / 4 + 127
+  EXPECT_EQ(withTools.VolumeImage().At(0, 1), 117);
 }
 
 TEST_F(ProjectTest, RemovingAndMovingKeepTheRowsInListOrder) {
