@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kLeftAxis = 44;
 constexpr int kBottomAxis = 22;
+constexpr int kTopMargin = 8;  // room for the first label of the left axis
 constexpr double kZoomStep = 1.25;
 constexpr double kMaxZoom = 32;
 
@@ -43,7 +44,7 @@ void TSliceView::SetSlice(const QImage& image, const TSliceAxes& axes) {
 }
 
 QRect TSliceView::ImageArea() const {
-  return viewport()->rect().adjusted(kLeftAxis, 0, 0, -kBottomAxis);
+  return viewport()->rect().adjusted(kLeftAxis, kTopMargin, 0, -kBottomAxis);
 }
 
 double TSliceView::Scale() const {
