@@ -247,6 +247,41 @@ TEST_F(SlicerWindows, EmptyProjectShowsNoSliceAndNoDepth) {
   EXPECT_EQ(view->RootNode->childCount(), 0);
 }
 
+TEST_F(SlicerWindows, ToolsComeFromThePluginsFolderWithoutTheSegYLibrary) {
+  const auto plugins = dir / "plugins";
+  std::filesystem::create_directories(plugins);
+  const auto abs = std::filesystem::path(DORVANE_BIN_DIR) / "plugins" / "Abs.so";
+  std::filesystem::copy_file(abs, plugins / "Abs.so");
+  std::filesystem::copy_file(abs, plugins / "SegY.so");
+  auto main = MakeMain();
+  ASSERT_EQ(main->Registry().Count(), 1);
+  EXPECT_EQ(main->Registry().Tools().front().name, "Abs");
+}
+
+TEST_F(SlicerWindows, DepthFollowsTheActiveWindow) {
+  auto main = MakeMain();
+  main->show();
+  TView3DForm& first = AddThroughToolbar(*main, files);
+  first.TrackBar->setValue(3);
+  const QString deep = main->DepthPanel->text();
+  EXPECT_FALSE(deep.isEmpty());
+  TView3DForm& second = AddThroughToolbar(*main, {files[0]});
+  EXPECT_EQ(second.TrackBar->value(), 0);
+  EXPECT_EQ(main->DepthPanel->text(), "Dept= 0.00 m");
+  main->MdiArea->setActiveSubWindow(main->MdiArea->subWindowList().front());
+  EXPECT_EQ(main->DepthPanel->text(), deep);
+}
+
+TEST_F(SlicerWindows, OpenProjectLeavesTheWindowsAsTheyWere) {
+  auto main = MakeMain();
+  TView3DForm& view = AddThroughToolbar(*main, files);
+  Scripted().files.push_back(files[0]);
+  main->OpenAction->trigger();
+  EXPECT_EQ(main->MdiArea->subWindowList().size(), 1);
+  EXPECT_EQ(view.Project().ProfileCount(), 3);
+  EXPECT_EQ(Scripted().fileRequests.back().title, "Open 3D Project");
+}
+
 TEST_F(SlicerWindows, MinimizeAllAndTilesArrangeTheWindows) {
   auto main = MakeMain();
   main->show();
