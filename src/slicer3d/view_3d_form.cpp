@@ -1,6 +1,7 @@
 #include "slicer3d/view_3d_form.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QDragMoveEvent>
@@ -344,6 +345,11 @@ void TView3DForm::ShowRows(const std::vector<std::pair<std::string, std::string>
     ValueListEditor->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(key)));
     ValueListEditor->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(value)));
   }
+}
+
+void TView3DForm::closeEvent(QCloseEvent* event) {
+  if (busy_) event->ignore();
+  else QWidget::closeEvent(event);
 }
 
 void TView3DForm::TogglePropertyPanel() {

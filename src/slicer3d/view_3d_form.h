@@ -90,6 +90,10 @@ class TView3DForm final : public QWidget {
   void OpenProjectRequested();
   void ExitRequested();
 
+ protected:
+  // Refused while profiles load: the tools let events run, and the project must outlive its batch.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void BuildLayout();
   void BuildMenus();

@@ -23,6 +23,8 @@
 #include "slicer3d/site_fixture.h"
 #include "slicer3d/slice_view.h"
 #include "slicer3d/view_3d_form.h"
+#include "tools/profile_host.h"
+#include "tools/tool_chain.h"
 #include "ui/digit_edit.h"
 
 namespace dorvane {
@@ -256,6 +258,36 @@ TEST_F(SlicerWindows, ToolsComeFromThePluginsFolderWithoutTheSegYLibrary) {
   auto main = MakeMain();
   ASSERT_EQ(main->Registry().Count(), 1);
   EXPECT_EQ(main->Registry().Tools().front().name, "Abs");
+}
+
+TEST_F(SlicerWindows, ClosingWhileProfilesLoadWaitsForTheBatch) {
+  const auto plugins = dir / "plugins";
+  std::filesystem::create_directories(plugins);
+  std::filesystem::copy_file(std::filesystem::path(DORVANE_BIN_DIR) / "plugins" / "Abs.so", plugins / "Abs.so");
+  auto main = MakeMain();
+  {
+    T2Dview profile;
+    TProfileHost host(profile);
+    TChainRunState state;
+    TToolChain chain(profile, host, main->Registry(), state);
+    chain.Append(main->Registry().CreateTool("Abs", &host));
+    chain.SaveToolList((dir / "line1.tls").string());
+  }
+  TView3DForm* view = main->CreateProject();
+  QMdiSubWindow* window = main->MdiArea->subWindowList().front();
+  bool tried = false;
+  QTimer::singleShot(0, window, [&] {
+    tried = true;
+    window->close();
+  });
+  Scripted().fileLists.push_back(files);
+  main->AddAction->trigger();
+  EXPECT_TRUE(tried);  // the close came while the tools ran
+  ASSERT_EQ(main->MdiArea->subWindowList().size(), 1);
+  EXPECT_EQ(view->Project().ProfileCount(), 3);
+  window->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(main->MdiArea->subWindowList().isEmpty());
 }
 
 TEST_F(SlicerWindows, DepthFollowsTheActiveWindow) {

@@ -8,6 +8,7 @@
 #include "cli/command_simulate.h"
 #include "cli/command_slice.h"
 #include "slicer3d/site_fixture.h"
+#include "view/render/palette.h"
 
 namespace dorvane {
 namespace {
@@ -56,6 +57,18 @@ TEST_F(ZarnSlice, WritesTheSliceOfTheProjectAndItsFields) {
   ASSERT_EQ(image.size(), QSize(5, 2));
   EXPECT_EQ(Grey(image, 2, 0), 127 + 40 + 3);
   EXPECT_EQ(Grey(image, 4, 1), 127 + 80 + 10 + 3);
+}
+
+TEST_F(ZarnSlice, PaletteFileColoursTheSlice) {
+  TPalette palette = MakeDefaultPalette();
+  palette.entries[127 + 40 + 3] = {10, 20, 30, 0};
+  const std::string pal = (dir / "marked.pal").string();
+  SavePalette(pal, palette);
+  TLine line = Graded(0);
+  line.step = 500;
+  const TRun run = Zarn(RunSlice, {WriteLine(dir, "a.zarn", line), "--sample", "3", "-o", png, "--palette", pal});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(QImage(QString::fromStdString(png)).pixel(2, 0), qRgb(10, 20, 30));
 }
 
 TEST_F(ZarnSlice, StretchesAcrossByTheDistanceBetweenLines) {
