@@ -46,10 +46,25 @@ std::int32_t SurveyWindowNs(const TSettingData& settings) {
   }
 }
 
+void T3Dview::TCountedMessages::ShowError(const std::string& text) {
+  ++count;
+  if (target_) target_->ShowError(text);
+}
+
+void T3Dview::TCountedMessages::ShowInfo(const std::string& text) {
+  ++count;
+  if (target_) target_->ShowInfo(text);
+}
+
+bool T3Dview::TCountedMessages::Confirm(const std::string& text) {
+  ++count;
+  return target_ && target_->Confirm(text);
+}
+
 T3Dview::T3Dview(const TListOfTools& registry, TMessages* messages)
     : registry_(registry), messages_(messages), environment_(TProfileEnvironment::Current()),
       palette_(MakeDefaultPalette()) {
-  environment_.messages = messages;
+  environment_.messages = &messages_;
 }
 
 T3Dview::~T3Dview() = default;
@@ -79,14 +94,17 @@ std::vector<TAddedProfile> T3Dview::AddProfiles(const std::vector<std::string>& 
 // A file that holds no readable profile would only add a blank row to every slice: it is reported and left out.
 std::unique_ptr<T2Dview> T3Dview::LoadProfile(const std::string& fileName) {
   auto profile = std::make_unique<T2Dview>(&environment_);
+  const int reported = messages_.count;
   try {
     profile->LoadFromFile(fileName);
   } catch (const std::exception& error) {
-    if (messages_) messages_->ShowError(error.what());
+    messages_.ShowError(error.what());
     return nullptr;
   }
   if (profile->NumTraces() > 0 && profile->Settings().IsValid()) return profile;
-  if (messages_) messages_->ShowError("The file " + fileName + " holds no profile and is left out of the project.");
+  // The reader has told why when it rejected the file; a valid file without traces is told here.
+  if (messages_.count == reported)
+    messages_.ShowError("The file " + fileName + " holds no traces and is left out of the project.");
   return nullptr;
 }
 
@@ -129,7 +147,7 @@ void T3Dview::RunProfileTools(T2Dview& profile) {
   try {
     chain.LoadToolList(toolList);
   } catch (const std::exception& error) {
-    if (messages_) messages_->ShowError(toolList + ": " + error.what());
+    messages_.ShowError(toolList + ": " + error.what());
   }
   chain.RunChain(0);
 }

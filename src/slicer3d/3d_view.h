@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "profile/messages.h"
 #include "profile/profile_container.h"
 #include "profile/profile_environment.h"
 #include "view/render/palette.h"
@@ -15,7 +16,6 @@
 namespace dorvane {
 
 class TListOfTools;
-class TMessages;
 
 // Images of the project tree: a profile that agrees, the project, the project after a mismatch, a profile
 // that did not match.
@@ -83,8 +83,21 @@ class T3Dview {
   void RunProfileTools(T2Dview& profile);
   void PlaceProfile(const T2Dview& profile, int k);
 
+  // Passes the readers' messages on and counts them, so a rejected file is reported once.
+  class TCountedMessages final : public TMessages {
+   public:
+    explicit TCountedMessages(TMessages* target) : target_(target) {}
+    void ShowError(const std::string& text) override;
+    void ShowInfo(const std::string& text) override;
+    bool Confirm(const std::string& text) override;
+    int count = 0;
+
+   private:
+    TMessages* target_;
+  };
+
   const TListOfTools& registry_;
-  TMessages* messages_;
+  TCountedMessages messages_;
   TProfileEnvironment environment_;
   std::vector<std::unique_ptr<T2Dview>> profiles_;
   std::int32_t longTrace_ = -1;

@@ -138,8 +138,17 @@ TEST_F(ProjectTest, DamagedAndMissingFilesAreReportedAndLeftOut) {
   EXPECT_EQ(added[0].fileName, good);
   EXPECT_EQ(project.ProfileCount(), 1);
   EXPECT_EQ(project.Profile(0).Settings().StartYShift(), 0);
-  EXPECT_GE(messages.texts.size(), 2u);
+  EXPECT_EQ(messages.texts.size(), 2u);  // once for each file left out
   EXPECT_EQ(project.MismatchMessage(), "");
+}
+
+TEST_F(ProjectTest, ProfileWithoutTracesIsLeftOut) {
+  TLine empty = Graded(0);
+  empty.traces = 0;
+  const auto added = project.AddProfiles({WriteLine(dir, "empty.zarn", empty), WriteLine(dir, "good.zarn", Graded(1))});
+  ASSERT_EQ(added.size(), 1u);
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_NE(messages.texts.front().find("holds no traces"), std::string::npos);
 }
 
 TEST_F(ProjectTest, ToolListSetsBrightnessAndContrastOfItsProfile) {
