@@ -92,8 +92,15 @@ int RunSlice(const std::vector<std::string>& args, std::ostream& out, std::ostre
   project.SetYShift(static_cast<std::int32_t>(parsed.IntOption("--yshift", -100'000'000, 100'000'000).value_or(500)));
   const auto added = project.AddProfiles(parsed.Positionals());
   const bool json = parsed.Has("--json");
-  if (!json)
+  if (!json) {
     for (const std::string& text : messages.texts) err << "zarn slice: " << text << "\n";
+    // The readers' messages do not always name the file.
+    std::size_t next = 0;
+    for (const std::string& name : parsed.Positionals()) {
+      if (next < added.size() && added[next].fileName == name) ++next;
+      else err << "zarn slice: " << name << " is left out of the project\n";
+    }
+  }
 
   std::string failure;
   std::optional<int> sample;

@@ -93,7 +93,7 @@ TEST_F(ZarnSlice, DamagedProfileIsReportedAndTheOthersSliced) {
   std::ofstream(damaged) << "garbage";
   const TRun run = Zarn(RunSlice, {WriteLine(dir, "a.zarn", Graded(0)), damaged, "--sample", "1", "-o", png});
   EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.err.find("zarn slice: "), std::string::npos);
+  EXPECT_NE(run.err.find("zarn slice: " + damaged + " is left out of the project\n"), std::string::npos) << run.err;
   EXPECT_NE(run.out.find("1 profiles"), std::string::npos) << run.out;
 }
 
