@@ -162,9 +162,6 @@ TView3DForm* TD3ProjectsForm::CreateProject() {
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowIcon(ProjectNodeIcon(kNodeProject));
   window->resize(838, 611);
-  connect(view, &TView3DForm::CreateProjectRequested, this, &TD3ProjectsForm::CreateProject);
-  connect(view, &TView3DForm::OpenProjectRequested, this, &TD3ProjectsForm::OpenProject);
-  connect(view, &TView3DForm::ExitRequested, this, &QWidget::close);
   connect(view, &TView3DForm::SliceShown, this, &TD3ProjectsForm::RefreshDepth);
   connect(view, &TView3DForm::ShowPropertyRequested, this, [this, view](int profile) { ShowFileProperty(*view, profile); });
   window->show();

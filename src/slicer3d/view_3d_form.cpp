@@ -115,7 +115,7 @@ TView3DForm::TView3DForm(const TListOfTools& registry, std::function<QStringList
   resize(838, 611);
   project_->processEvents = [] { QCoreApplication::processEvents(); };
   BuildLayout();
-  BuildMenus();
+  BuildPopupMenu();
   FillPalettes();
   GetYShiftDigitEdit->setText(QString::fromStdString(FormatFixed(project_->YShift() / 1000.0L, 3, DecimalSeparator())));
   RootNode = new QTreeWidgetItem(FilesTreeView, QStringList{"3D Project"});
@@ -218,14 +218,7 @@ void TView3DForm::BuildLayout() {
   });
 }
 
-void TView3DForm::BuildMenus() {
-  projectsMenu_ = new QMenu("Projects", this);
-  CreateAction = projectsMenu_->addAction("Create 3D Project", this, &TView3DForm::CreateProjectRequested);
-  OpenAction = projectsMenu_->addAction("Open 3D Project", this, &TView3DForm::OpenProjectRequested);
-  AddAction = projectsMenu_->addAction("Add Zarn Files", this, &TView3DForm::AddZarnFiles);
-  projectsMenu_->addSeparator();
-  ExitAction = projectsMenu_->addAction("Exit", this, &TView3DForm::ExitRequested);
-
+void TView3DForm::BuildPopupMenu() {
   popupMenu_ = new QMenu(this);
   ShowPropertyAction = popupMenu_->addAction("Show Property", this, [this] {
     if (SelectedProfile() >= 0) emit ShowPropertyRequested(SelectedProfile());

@@ -49,7 +49,6 @@ class TView3DForm final : public QWidget {
   ~TView3DForm() override;
 
   T3Dview& Project() { return *project_; }
-  QMenu* ProjectsMenu() const { return projectsMenu_; }
   int SliceDepth() const;
   // The palette the slice is coloured with (the project's own grey ramp unless another is chosen).
   void SetSlicePalette(const TPalette& palette);
@@ -77,18 +76,11 @@ class TView3DForm final : public QWidget {
   QTreeWidgetItem* RootNode;
   QAction* ShowPropertyAction;
   QAction* RemoveAction;
-  QAction* AddAction;
-  QAction* CreateAction;
-  QAction* OpenAction;
-  QAction* ExitAction;
 
  signals:
   // After every slice: the main window refreshes its depth read-out.
   void SliceShown();
   void ShowPropertyRequested(int profile);
-  void CreateProjectRequested();
-  void OpenProjectRequested();
-  void ExitRequested();
 
  protected:
   // Refused while profiles load: the tools let events run, and the project must outlive its batch.
@@ -96,7 +88,7 @@ class TView3DForm final : public QWidget {
 
  private:
   void BuildLayout();
-  void BuildMenus();
+  void BuildPopupMenu();
   void FillPalettes();
   void ShowProperties();
   void ShowRows(const std::vector<std::pair<std::string, std::string>>& rows);
@@ -107,7 +99,6 @@ class TView3DForm final : public QWidget {
   std::unique_ptr<TFacadeMessages> messages_;
   std::unique_ptr<T3Dview> project_;
   std::function<QStringList()> chooseFiles_;
-  QMenu* projectsMenu_;
   QMenu* popupMenu_;
   TPalette slicePalette_;
   bool busy_ = false;
