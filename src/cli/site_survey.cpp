@@ -8,6 +8,9 @@
 #include "cli/cli_args.h"
 #include "cli/simulated_acquisition.h"
 #include "simulator/site_ground.h"
+#include "tools/list_of_tools.h"
+#include "tools/profile_host.h"
+#include "tools/tool_chain.h"
 
 namespace dorvane {
 namespace {
@@ -15,6 +18,7 @@ namespace {
 constexpr int kSpan100Ns = 13;         // the survey window of the site's lines
 constexpr std::int32_t kSpeedLight = 100;  // loam, m/µs
 constexpr int kPulseMillimetres = 50;  // one trace every 5 cm of the wheel
+constexpr std::int32_t kSiteContrast = 50;  // the echoes are faint at the default contrast
 
 double RealOption(const TCliArgs& args, const std::string& name, double fallback, double min, double max) {
   const auto text = args.Option(name);
@@ -45,6 +49,15 @@ void PrepareLine(TSettingData& settings, int k, double y) {
   settings.SetCaption(caption);
   settings.SetIsNew(true);
   CommitGainCurve(settings, false);
+}
+
+// A tool list without tools beside the line: the contrast it is shown with.
+void SaveDisplay(T2Dview& profile, const std::string& path) {
+  profile.SetContrast(kSiteContrast);
+  const TListOfTools noTools;
+  TProfileHost host(profile);
+  TChainRunState state;
+  TToolChain(profile, host, noTools, state).SaveToolList(ToolListPath(path));
 }
 
 }  // namespace
@@ -87,7 +100,9 @@ int RunSiteSurvey(const std::vector<std::string>& argv, std::ostream& out, std::
       err << "zarn simulate: line " << k + 1 << ": " << failure << "\n";
       return 1;
     }
-    window.Profile().SaveToFile((dir / LineName(k)).string());
+    const std::string path = (dir / LineName(k)).string();
+    window.Profile().SaveToFile(path);
+    SaveDisplay(window.Profile(), path);
   }
   out << lines << " lines of " << job.traces << " traces, " << spacing << " m apart, written to " << dir.string()
       << "\n";

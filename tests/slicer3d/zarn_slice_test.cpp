@@ -128,6 +128,7 @@ TEST_F(ZarnSlice, SyntheticSiteShowsThePipesAndTheBox) {
   ASSERT_EQ(made.status, 0) << made.err;
   std::vector<std::string> lines;
   for (int k = 1; k <= 5; ++k) lines.push_back(site + "/line0" + std::to_string(k) + ".zarn");
+  EXPECT_TRUE(std::filesystem::exists(site + "/line05.tls"));
 
   std::vector<std::string> args = lines;
   for (const char* more : {"--sample", "102", "-o", png.c_str(), "--no-tools"}) args.push_back(more);
