@@ -129,6 +129,18 @@ TEST_F(ProjectTest, ShorterProfilesArePaddedAtTheirDepth) {
   EXPECT_EQ(project.VolumeImage().At(1, 511 * 2 + 1), 227);
 }
 
+TEST_F(ProjectTest, ShorterLinesArePaddedAtTheirEnd) {
+  TLine shorter = Graded(1);
+  shorter.traces = 3;
+  project.AddProfiles({WriteLine(dir, "long.zarn", Graded(0)), WriteLine(dir, "short.zarn", shorter)});
+  project.BuildVolume();
+  EXPECT_EQ(project.MaxTraces(), 5);
+  EXPECT_EQ(project.VolumeImage().At(2, 1), 127 + 40 + 10);
+  EXPECT_EQ(project.VolumeImage().At(3, 1), 127);
+  EXPECT_EQ(project.VolumeImage().At(4, 1), 127);
+  EXPECT_EQ(project.VolumeImage().At(4, 0), 127 + 80);
+}
+
 TEST_F(ProjectTest, DamagedAndMissingFilesAreReportedAndLeftOut) {
   const std::string good = WriteLine(dir, "good.zarn", Graded(0));
   const std::string damaged = (dir / "damaged.zarn").string();
