@@ -9,7 +9,6 @@ namespace dorvane {
 namespace {
 
 constexpr int kPrecision = 5;  // significant digits
-constexpr int kDecimals = 2;
 constexpr int kExactDigits = 18;  // what an 80-bit extended holds in decimal
 
 // Decimal digits of |value| and the position of the decimal point (value = 0.d1d2d3... × 10^exponent).
@@ -66,12 +65,12 @@ std::string Scientific(TDecimal d, char separator) {
 
 }  // namespace
 
-std::string FormatFixed2(long double value, char decimalSeparator) {
+std::string FormatFixed(long double value, int decimals, char decimalSeparator) {
   if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : (value > 0 ? "INF" : "-INF");
   TDecimal d = ToDecimal(value);
   if (value == 0) d.exponent = 0;
   if (d.exponent > kPrecision) return Scientific(d, decimalSeparator);
-  const int keep = std::min(kPrecision, d.exponent + kDecimals);
+  const int keep = std::min(kPrecision, d.exponent + decimals);
   RoundDigits(d, keep);
   if (d.exponent > kPrecision) return Scientific(d, decimalSeparator);
 
@@ -79,10 +78,12 @@ std::string FormatFixed2(long double value, char decimalSeparator) {
   for (int pos = 0; pos < d.exponent; ++pos)
     integerPart += pos < static_cast<int>(d.digits.size()) ? d.digits[pos] : '0';
   if (integerPart.empty()) integerPart = "0";
-  for (int pos = d.exponent; pos < d.exponent + kDecimals; ++pos)
+  for (int pos = d.exponent; pos < d.exponent + decimals; ++pos)
     fraction += (pos >= 0 && pos < static_cast<int>(d.digits.size())) ? d.digits[pos] : '0';
   const bool negative = d.negative && !IsZero(d);
   return (negative ? "-" : "") + integerPart + decimalSeparator + fraction;
 }
+
+std::string FormatFixed2(long double value, char decimalSeparator) { return FormatFixed(value, 2, decimalSeparator); }
 
 }  // namespace dorvane

@@ -6,5 +6,7 @@ namespace dorvane {
 
 // 12.345 -> "12.35", -3 -> "-3.00", 1234.567 -> "1234.60"; more than 5 integer digits -> "1.2346E5".
 std::string FormatFixed2(long double value, char decimalSeparator);
+// The same with another number of decimals (the 3D windows show shifts with three).
+std::string FormatFixed(long double value, int decimals, char decimalSeparator);
 
 }  // namespace dorvane

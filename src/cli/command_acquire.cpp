@@ -12,89 +12,17 @@
 #include "acquisition/link/headless_acquisition.h"
 #include "acquisition/link/settings_file_apply.h"
 #include "cli/cli_args.h"
+#include "cli/simulated_acquisition.h"
 #include "simulator/simulator_port.h"
 
 namespace dorvane {
 namespace {
-
-struct TAcquireJob {
-  std::string port;
-  int baud = 115200;
-  TAcquisitionMode mode = TAcquisitionMode::Run;
-  int traces = 0;
-  std::int64_t timeoutMs = 30'000;
-  int odometer = 0;
-  int odometerMult = 1;
-};
 
 TAcquisitionMode ModeOf(const std::string& name) {
   if (name == "step") return TAcquisitionMode::Step;
   if (name == "run") return TAcquisitionMode::Run;
   if (name == "wheel") return TAcquisitionMode::Wheel;
   throw TUsageError("--mode takes step, run or wheel");
-}
-
-// Drives the modes as a user would: the mode stays engaged (Step is pressed again after each trace)
-// until the profile holds the wanted traces; then the mode ends.
-class TBatchDriver {
- public:
-  TBatchDriver(const TAcquireJob& job, THeadlessAcquisition& window) : job_(job), window_(window) {}
-
-  void Attach(TAcquisitionModes& modes) {
-    modes_ = &modes;
-    modes.SetOdometer(job_.odometer, job_.odometerMult);
-    window_.AcquisitionState() = modes.NewWindowState();
-    window_.OnNewTrace = [this](const T2Dview& profile) {
-      if (profile.NumTraces() >= job_.traces) modes_->Disengage();
-    };
-  }
-  bool Done() const { return window_.Profile().NumTraces() >= job_.traces; }
-  // True when traces arrived since the last call: the time-out counts from the last trace, not the start.
-  bool Progressed() {
-    const int count = window_.Profile().NumTraces();
-    const bool grew = count != counted_;
-    counted_ = count;
-    return grew;
-  }
-  // Engages the mode again where it ended before the count was reached (Step ends with every trace).
-  void KeepGoing() {
-    if (!Done() && modes_->Mode() == TAcquisitionMode::None) modes_->Toggle(job_.mode);
-  }
-
- private:
-  const TAcquireJob& job_;
-  THeadlessAcquisition& window_;
-  TAcquisitionModes* modes_ = nullptr;
-  int counted_ = 0;
-};
-
-// The simulated unit on a clock that jumps from one event to the next: as fast as the machine allows
-// and the same result on every run.
-std::string AcquireFromSimulator(const TAcquireJob& job, THeadlessAcquisition& window, TBatchDriver& driver) {
-  std::int64_t now = 0;
-  TUnitOptions options = SimulatorOptionsOf(job.port);
-  // Run by Wheel needs an odometer: the simulated cart gets one pulse every 5 cm unless told otherwise.
-  if (job.mode == TAcquisitionMode::Wheel && options.pulseSpacingMetres == 0) options.pulseSpacingMetres = 0.05;
-  TSimulatorPort port(options, [&] { return now; });
-  TControlLink link(port, [&] { return now; });
-  TAcquisitionModes modes(link, window);
-  driver.Attach(modes);
-  port.OnError = [&](const std::string& text) { window.Warn(text); };
-  port.SetLinkOpen(true);
-  constexpr std::int64_t kLongestJumpMs = 20;  // the waiter's and the matcher's clocks stay fine-grained
-  std::int64_t lastTraceMs = 0;
-  while (!driver.Done() && now - lastTraceMs < job.timeoutMs) {
-    driver.KeepGoing();
-    if (!port.Pump()) {
-      const auto next = port.Unit().NextEventMs();
-      now = next && *next > now ? std::min(*next, now + kLongestJumpMs) : now + kLongestJumpMs;
-    }
-    link.Poll();
-    if (driver.Progressed()) lastTraceMs = now;
-  }
-  modes.Disengage();
-  port.SetLinkOpen(false);
-  return driver.Done() ? "" : "timed out";
 }
 
 std::string AcquireFromDevice(const TAcquireJob& job, THeadlessAcquisition& window, TBatchDriver& driver) {
@@ -168,7 +96,7 @@ int RunAcquire(const std::vector<std::string>& argv, std::ostream& out, std::ost
   window.OnWarning = [&](const std::string& text) { err << "zarn acquire: " << text << "\n"; };
 
   TBatchDriver driver(job, window);
-  const std::string failure = IsSimulatorPortName(job.port) ? AcquireFromSimulator(job, window, driver)
+  const std::string failure = IsSimulatorPortName(job.port) ? AcquireFromSimulator(job, SimulatorOptionsOf(job.port), window, driver)
                                                             : AcquireFromDevice(job, window, driver);
   const int got = window.Profile().NumTraces();
   if (got > 0) window.Profile().SaveToFile(*args.Option("--output"));

@@ -35,6 +35,8 @@ TPalette ChoosePalette(const TCliArgs& parsed, const T2Dview& profile, std::ostr
   return LoadPalette(path);
 }
 
+}  // namespace
+
 void WritePng(const TDisplayImage& display, const std::string& path) {
   QImage image(display.width, display.height, QImage::Format_RGB32);
   if (image.isNull()) throw std::runtime_error("the image of " + std::to_string(display.width) + " x " +
@@ -45,8 +47,6 @@ void WritePng(const TDisplayImage& display, const std::string& path) {
   if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG", kPngQuality) || !file.commit())
     throw std::runtime_error("Cannot write file \"" + path + "\". " + file.errorString().toStdString());
 }
-
-}  // namespace
 
 int RunRender(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
   const TCliArgs parsed(args, {"--proportional", "--no-tools"},

@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "view/render/lanczos_resampler.h"
+
 namespace dorvane {
+
+// Writes a display image as a PNG file through a temporary file; throws when it cannot.
+void WritePng(const TDisplayImage& display, const std::string& path);
 
 int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

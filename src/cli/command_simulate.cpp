@@ -1,5 +1,6 @@
 #include "cli/command_simulate.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <functional>
@@ -7,6 +8,7 @@
 
 #include "base/file_stream.h"
 #include "cli/cli_args.h"
+#include "cli/site_survey.h"
 #include "simulator/unit_device.h"
 
 namespace dorvane {
@@ -49,6 +51,7 @@ void WriteRecord(const std::string& path, const TSimulatedUnit& unit) {
 }  // namespace
 
 int RunSimulate(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err) {
+  if (std::find(argv.begin(), argv.end(), "--site") != argv.end()) return RunSiteSurvey(argv, out, err);
   std::set<std::string> options = {"--port", "--baud", "--duration", "--record"};
   for (const std::string& name : kUnitOptionNames) options.insert("--" + name);
   const TCliArgs args(argv, {"--pty"}, options);

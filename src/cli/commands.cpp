@@ -5,6 +5,7 @@
 #include "cli/command_process.h"
 #include "cli/command_render.h"
 #include "cli/command_simulate.h"
+#include "cli/command_slice.h"
 
 namespace dorvane {
 
@@ -13,9 +14,12 @@ const std::vector<TZarnCommand>& ZarnCommands() {
       {"info", "zarn info FILE [--json]", RunInfo},
       {"process", "zarn process IN.zarn [--tools LIST.tls] [--plugins DIR] [--dat OUT.dat] [-o OUT.zarn]", RunProcess},
       {"acquire", "zarn acquire --port DEVICE|sim [--baud N] [--settings FILE] [--mode step|run|wheel] --traces N [--timeout SECONDS] [--odometer MM] [--odometer-mult N] -o OUT.zarn", RunAcquire},
-      {"simulate", "zarn simulate [--pty | --port DEVICE] [--baud N] [--duration SECONDS] [--record FILE] [--seed N] [--speed M/S] [--wheel METRES] [--marker-every MS] [--request-interval MS] [--drop-ack N] [--delay-ack MS] [--corrupt-count N] [--garbage N] [--split N]", RunSimulate},
+      {"simulate", "zarn simulate [--pty | --port DEVICE] [--baud N] [--duration SECONDS] [--record FILE] [--seed N] [--speed M/S] [--wheel METRES] [--marker-every MS] [--request-interval MS] [--drop-ack N] [--delay-ack MS] [--corrupt-count N] [--garbage N] [--split N]\n"
+                   "  zarn simulate --site DIR --lines N [--spacing M] [--length M] [--seed N]", RunSimulate},
       {"render", "zarn render IN.zarn -o OUT.png [--zoom PERCENT] [--palette FILE.pal] [--brightness B] "
                  "[--contrast C] [--proportional] [--no-tools] [--plugins DIR]", RunRender},
+      {"slice", "zarn slice PROFILE.zarn... [--yshift MM] (--sample N | --ns T) -o SLICE.png [--palette FILE.pal] "
+                "[--no-tools] [--plugins DIR] [--json]", RunSlice},
   };
   return commands;
 }

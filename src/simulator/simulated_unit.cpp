@@ -209,7 +209,9 @@ std::vector<std::int16_t> TSimulatedUnit::MakeTrace() {
     const int code = 1023 - position;
     if (!((mask_[code / 8] >> (code % 8)) & 1u)) continue;
     const double t = position * windowNs / 1023.0;
-    const double signal = ground_.Amplitude(position_, t, options_.groundSpeedMetresPerNs) * kCountsPerUnit *
+    const double amplitude =
+        options_.ground ? options_.ground(position_, t) : ground_.Amplitude(position_, t, options_.groundSpeedMetresPerNs);
+    const double signal = amplitude * kCountsPerUnit *
                           GainFactor(gainByCode_[code] ? gainByCode_[code] : 100);
     std::int64_t stacked = 0;
     for (int sweep = 0; sweep < sum_; ++sweep) {

@@ -34,6 +34,9 @@ struct TUnitOptions {
   int corruptCountEvery = 0;
   int garbageEvery = 0;
   int splitBytes = 0;
+  // A ground of its own instead of the one fitted to the survey window: amplitude at x metres along the
+  // line and t nanoseconds.
+  std::function<double(double x, double t)> ground;
   std::array<int, 15> spanNs = {750, 700, 650, 600, 550, 500, 450, 400, 350, 300, 250, 200, 150, 100, 50};
 };
 

@@ -34,17 +34,35 @@ QMessageBox::StandardButton TRealDialogs::Ask(QWidget* parent, const QString& te
   return QMessageBox::question(parent, QApplication::applicationName(), text, buttons, defaultButton);
 }
 
-QString TRealDialogs::ChooseFile(QWidget* parent, const TFileChoice& choice) {
+namespace {
+
+QStringList RunFileDialog(QWidget* parent, const TFileChoice& choice, QFileDialog::FileMode openMode) {
   QFileDialog dialog(parent, choice.title, choice.directory, choice.filter);
   dialog.setAcceptMode(choice.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(choice.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setFileMode(choice.save ? QFileDialog::AnyFile : openMode);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !choice.confirmOverwrite);
   if (!choice.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(choice.defaultSuffix);
   if (!choice.selectedFile.isEmpty()) dialog.selectFile(choice.selectedFile);
   if (choice.prepare) choice.prepare(dialog);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().first();
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.selectedFiles();
+}
+
+}  // namespace
+
+QStringList TDialogs::ChooseFiles(QWidget* parent, const TFileChoice& choice) {
+  const QString file = ChooseFile(parent, choice);
+  return file.isEmpty() ? QStringList{} : QStringList{file};
+}
+
+QString TRealDialogs::ChooseFile(QWidget* parent, const TFileChoice& choice) {
+  const QStringList files = RunFileDialog(parent, choice, QFileDialog::ExistingFile);
+  return files.isEmpty() ? QString() : files.first();
+}
+
+QStringList TRealDialogs::ChooseFiles(QWidget* parent, const TFileChoice& choice) {
+  return RunFileDialog(parent, choice, QFileDialog::ExistingFiles);
 }
 
 void TScriptedDialogs::Tell(QWidget*, const QString& text, TTellKind) { told << text; }
@@ -64,6 +82,14 @@ QString TScriptedDialogs::ChooseFile(QWidget*, const TFileChoice& choice) {
   const QString file = files.front();
   files.pop_front();
   return file;
+}
+
+QStringList TScriptedDialogs::ChooseFiles(QWidget* parent, const TFileChoice& choice) {
+  if (fileLists.empty()) return TDialogs::ChooseFiles(parent, choice);
+  fileRequests.push_back(choice);
+  const QStringList chosen = fileLists.front();
+  fileLists.pop_front();
+  return chosen;
 }
 
 void TFacadeMessages::ShowError(const std::string& text) {

@@ -38,6 +38,8 @@ class TDialogs {
                                           QMessageBox::StandardButton defaultButton) = 0;
   // Empty when cancelled.
   virtual QString ChooseFile(QWidget* parent, const TFileChoice& choice) = 0;
+  // Several existing files at once; empty when cancelled. By default the single choice.
+  virtual QStringList ChooseFiles(QWidget* parent, const TFileChoice& choice);
 
   static TDialogs& Current();
   // Installs another implementation; returns the previous one.
@@ -50,6 +52,7 @@ class TRealDialogs final : public TDialogs {
   QMessageBox::StandardButton Ask(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
                                   QMessageBox::StandardButton defaultButton) override;
   QString ChooseFile(QWidget* parent, const TFileChoice& choice) override;
+  QStringList ChooseFiles(QWidget* parent, const TFileChoice& choice) override;
 };
 
 // Records what would have been shown and answers from queues (default: the default button, no file).
@@ -59,12 +62,15 @@ class TScriptedDialogs final : public TDialogs {
   QMessageBox::StandardButton Ask(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
                                   QMessageBox::StandardButton defaultButton) override;
   QString ChooseFile(QWidget* parent, const TFileChoice& choice) override;
+  // Answers from `fileLists` while it holds any, else as ChooseFile.
+  QStringList ChooseFiles(QWidget* parent, const TFileChoice& choice) override;
 
   QStringList told;
   QStringList asked;
   std::deque<TFileChoice> fileRequests;
   std::deque<QMessageBox::StandardButton> answers;
   std::deque<QString> files;
+  std::deque<QStringList> fileLists;
 };
 
 // The model's messages shown through the current dialogs.

@@ -1,0 +1,39 @@
+#include "cli/simulated_acquisition.h"
+
+#include <algorithm>
+
+#include "acquisition/link/control_link.h"
+#include "simulator/simulator_port.h"
+
+namespace dorvane {
+
+// The simulated unit on a clock that jumps from one event to the next: as fast as the machine allows
+// and the same result on every run.
+std::string AcquireFromSimulator(const TAcquireJob& job, TUnitOptions options, THeadlessAcquisition& window,
+                                 TBatchDriver& driver) {
+  std::int64_t now = 0;
+  // Run by Wheel needs an odometer: the simulated cart gets one pulse every 5 cm unless told otherwise.
+  if (job.mode == TAcquisitionMode::Wheel && options.pulseSpacingMetres == 0) options.pulseSpacingMetres = 0.05;
+  TSimulatorPort port(options, [&] { return now; });
+  TControlLink link(port, [&] { return now; });
+  TAcquisitionModes modes(link, window);
+  driver.Attach(modes);
+  port.OnError = [&](const std::string& text) { window.Warn(text); };
+  port.SetLinkOpen(true);
+  constexpr std::int64_t kLongestJumpMs = 20;  // the waiter's and the matcher's clocks stay fine-grained
+  std::int64_t lastTraceMs = 0;
+  while (!driver.Done() && now - lastTraceMs < job.timeoutMs) {
+    driver.KeepGoing();
+    if (!port.Pump()) {
+      const auto next = port.Unit().NextEventMs();
+      now = next && *next > now ? std::min(*next, now + kLongestJumpMs) : now + kLongestJumpMs;
+    }
+    link.Poll();
+    if (driver.Progressed()) lastTraceMs = now;
+  }
+  modes.Disengage();
+  port.SetLinkOpen(false);
+  return driver.Done() ? "" : "timed out";
+}
+
+}  // namespace dorvane
