@@ -153,7 +153,7 @@ TEST_F(ControlLinkTest, TableTooLargeForTheTransmitBufferFailsOnce) {
   port.pending = 31'000;
   port.Receive("request");
   port.Receive("request");
-  EXPECT_EQ(errors, std::vector<std::string>{"Transmit buffer is full"});
+  EXPECT_EQ(errors, std::vector<std::string>{"The transmit buffer of port fake is full: 1533 bytes for the control unit were not sent"});
   EXPECT_EQ(port.TakeWritten(), "");
 }
 
@@ -201,7 +201,7 @@ TEST(LinkPort, OpeningAndClosingSequence) {
   EXPECT_EQ(port.calls, (std::vector<std::string>{"open", "write wait", "rts+", "dtr+", "watch"}));
   port.calls.clear();
   port.SetLinkOpen(false);
-  EXPECT_EQ(port.calls, (std::vector<std::string>{"unwatch", "rts-", "dtr-", "close"}));
+  EXPECT_EQ(port.calls, (std::vector<std::string>{"unwatch", "drain", "rts-", "dtr-", "close"}));
   EXPECT_THROW(port.Write(BytesOf("start")), TLinkError);
 }
 
@@ -243,7 +243,7 @@ TEST(LinkPort, VanishedDeviceClosesTheLinkAndTellsWhy) {
   port.SetLinkOpen(true);
   port.Vanish();
   EXPECT_FALSE(port.IsOpen());
-  EXPECT_EQ(lost, "gone");
+  EXPECT_EQ(lost, "Port fake went away (unplugged or switched off)");
 }
 
 TEST(LinkPort, TrafficLogIsAppendedOnClose) {
@@ -268,9 +268,9 @@ TEST(LinkPort, TrafficLogIsAppendedOnClose) {
   EXPECT_EQ(text, "0.000" + wait + request + "1.234" + wait + request);
 }
 
-TEST(TrafficLog, PathIsTheProgramsInLowerCase) {
-  EXPECT_EQ(TrafficLogPath("/opt/Dorvane/Dorvane2"), "/opt/dorvane/dorvane2.log");
-  EXPECT_EQ(TrafficLogPath("/x/Zarn.exe"), "/x/zarn.log");
+TEST(TrafficLog, PathIsTheProgramsWithOnlyTheFileNameInLowerCase) {
+  EXPECT_EQ(TrafficLogPath("/opt/Dorvane/Dorvane2"), "/opt/Dorvane/dorvane2.log");
+  EXPECT_EQ(TrafficLogPath("/x/Field Kit/Zarn.EXE"), "/x/Field Kit/zarn.log");
 }
 
 }  // namespace
