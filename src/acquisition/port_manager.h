@@ -21,7 +21,7 @@ struct TPortSetup {
   bool logging = false;
 };
 
-inline constexpr const char* kNoPortSelected = "No port selected";
+inline constexpr const char* kNoPortSelected = "No port was chosen";
 
 class TPortManager final : public QObject {
   Q_OBJECT

@@ -103,8 +103,13 @@ TEST_F(SessionTest, SimulatedUnitInsideTheProgram) {
   EXPECT_TRUE(window.warnings.empty());
 }
 
-TEST_F(SessionTest, MissingDeviceFailsToOpen) {
-  EXPECT_THROW(session.OpenLink("/dev/dorvane-no-such-port"), TLinkError);
+TEST_F(SessionTest, MissingDeviceFailsToOpenInPlainWords) {
+  try {
+    session.OpenLink("/dev/dorvane-no-such-port");
+    ADD_FAILURE() << "opened";
+  } catch (const TLinkError& error) {
+    EXPECT_STREQ(error.what(), "Port /dev/dorvane-no-such-port does not exist (is the adapter plugged in?)");
+  }
   EXPECT_FALSE(session.LinkOpen());
 }
 

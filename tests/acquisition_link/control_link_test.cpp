@@ -268,6 +268,24 @@ TEST(LinkPort, TrafficLogIsAppendedOnClose) {
   EXPECT_EQ(text, "0.000" + wait + request + "1.234" + wait + request);
 }
 
+TEST(LinkPort, LogThatCannotBeWrittenIsToldOnceNamingTheFile) {
+  TManualClock clock;
+  TFakeLinkPort port(clock);
+  const std::string path = "/nonexistent-dorvane-folder/dorvane2.log";
+  port.SetLogFileName(path);
+  std::vector<std::string> errors;
+  port.OnError = [&](const std::string& text) { errors.push_back(text); };
+  port.Log().SetLogging(true);
+  for (int round = 0; round < 2; ++round) {
+    port.SetLinkOpen(true);
+    port.Receive("request");
+    port.SetLinkOpen(false);
+  }
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].starts_with("The traffic log " + path + " could not be written (")) << errors[0];
+  EXPECT_FALSE(port.IsOpen());
+}
+
 TEST(TrafficLog, PathIsTheProgramsWithOnlyTheFileNameInLowerCase) {
   EXPECT_EQ(TrafficLogPath("/opt/Dorvane/Dorvane2"), "/opt/Dorvane/dorvane2.log");
   EXPECT_EQ(TrafficLogPath("/x/Field Kit/Zarn.EXE"), "/x/Field Kit/zarn.log");

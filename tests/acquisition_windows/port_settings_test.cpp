@@ -45,8 +45,24 @@ TEST_F(PortTest, OpeningWithoutAPortAsksTheChooserAndCancellingLeavesItClosed) {
   EXPECT_TRUE(dialogs().told.isEmpty());  // the button swallows the error
 
   window.ChangePort();  // from "Change Port Number" the user sees it
-  EXPECT_EQ(dialogs().told.size(), 1);
+  EXPECT_EQ(dialogs().told, QStringList{"No port was chosen"});
   EXPECT_EQ(setup.device, "");
+}
+
+TEST_F(PortTest, CancellingTheChooserKeepsTheConfiguredPortAndItsState) {
+  setup.device = "sim";
+  manager.SetChooser([]() -> std::optional<std::string> { return std::nullopt; });
+  TPortSettingsForm window(manager);
+  window.ChangePort();
+  EXPECT_EQ(setup.device, "sim");
+  EXPECT_FALSE(manager.LinkOpen());
+  window.OpenButton()->click();
+  ASSERT_TRUE(manager.LinkOpen());
+  window.ChangePort();
+  EXPECT_EQ(setup.device, "sim");
+  EXPECT_TRUE(manager.LinkOpen());
+  EXPECT_EQ(window.PortValue()->text(), "sim");
+  window.OpenButton()->click();
 }
 
 TEST_F(PortTest, ChangePortSwitchesBetweenAPseudoTerminalAndTheSimulatedUnit) {
