@@ -27,7 +27,7 @@ void TAcquisitionSession::SetLogging(bool on, const std::string& logFile) {
   port_->Log().SetLogging(on);
 }
 
-void TAcquisitionSession::OpenLink(const std::string& portName, int baud) {
+void TAcquisitionSession::OpenLink(const std::string& portName, TLineSettings line) {
   CloseLink();
   std::unique_ptr<TLinkPort> port;
   if (IsSimulatorPortName(portName)) {
@@ -36,7 +36,7 @@ void TAcquisitionSession::OpenLink(const std::string& portName, int baud) {
     port = std::move(simulator);
   } else {
     simulator_ = nullptr;
-    port = std::make_unique<TSerialLinkPort>(QString::fromStdString(portName), baud, [this] { return NowMs(); });
+    port = std::make_unique<TSerialLinkPort>(QString::fromStdString(portName), line, [this] { return NowMs(); });
   }
   port->OnOpenChanged = [this](bool open) { emit LinkOpenChanged(open); };
   port->OnCtsState = [this](bool asserted) { emit CtsState(asserted); };
@@ -44,10 +44,10 @@ void TAcquisitionSession::OpenLink(const std::string& portName, int baud) {
     emit Traffic(direction == TTrafficLog::TDirection::Received);
   };
   port->OnError = [this](const std::string& text) { emit LinkError(QString::fromStdString(text)); };
-  port->OnLost = [this](const std::string& reason) {
+  port->OnLost = [this](const std::string& text) {
     pumpTimer_.stop();
     modes_->LinkLost();
-    emit LinkLost(QString::fromStdString(reason));
+    emit LinkLost(QString::fromStdString(text));
   };
   port->SetLogFileName(logFile_);
   port->Log().SetLogging(logging_);

@@ -13,6 +13,7 @@
 
 #include "acquisition/link/acquisition_modes.h"
 #include "acquisition/link/control_link.h"
+#include "acquisition/link/port_config.h"
 
 namespace dorvane {
 
@@ -28,7 +29,7 @@ class TAcquisitionSession final : public QObject {
   ~TAcquisitionSession() override;
 
   // Opens the link on `portName` ("sim", "sim:options" or a device path). Throws TLinkError.
-  void OpenLink(const std::string& portName, int baud);
+  void OpenLink(const std::string& portName, TLineSettings line = {});
   void CloseLink();
   bool LinkOpen() const { return port_->IsOpen(); }
   TLinkPort& Port() { return *port_; }
@@ -47,8 +48,9 @@ class TAcquisitionSession final : public QObject {
   void CtsState(bool asserted);
   // Bytes passed the open link: received (true) or sent (false).
   void Traffic(bool received);
-  // The port vanished while open; the traces are kept and the link is closed.
-  void LinkLost(const QString& reason);
+  // The port vanished while open; the traces are kept and the link is closed. The text names the port.
+  void LinkLost(const QString& text);
+  // Any other error of the link the operator must see, once, in plain words naming the port or file.
   void LinkError(const QString& text);
 
  private:

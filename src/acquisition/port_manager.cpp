@@ -21,7 +21,7 @@ void TPortManager::SetLinkOpen(bool open) {
     setup_.device = *chosen;
   }
   session_.SetLogging(setup_.logging, logFile_);
-  session_.OpenLink(setup_.device, setup_.baud);
+  session_.OpenLink(setup_.device, {setup_.baud, setup_.dataBits, setup_.stopBits});
 }
 
 void TPortManager::SetLogging(bool on) {

@@ -15,11 +15,13 @@ namespace dorvane {
 struct TPortSetup {
   std::string device;  // device path or "sim"; empty: no port chosen yet
   int baud = 115200;
+  int dataBits = 8;  // from the configuration only
+  int stopBits = 1;
   bool autoOpen = false;
   bool logging = false;
 };
 
-inline constexpr const char* kNoPortSelected = "No port selected";
+inline constexpr const char* kNoPortSelected = "No port was chosen";
 
 class TPortManager final : public QObject {
   Q_OBJECT

@@ -136,8 +136,17 @@ void TPortSettingsForm::Apply() {
 void TPortSettingsForm::ChangePort() {
   const bool wasOpen = manager_.LinkOpen();
   manager_.SetLinkOpen(false);
-  manager_.Setup().device.clear();
-  if (OpenShowingError(true) && !wasOpen) manager_.SetLinkOpen(false);
+  TPortSetup& setup = manager_.Setup();
+  const std::string configured = setup.device;
+  setup.device.clear();
+  const bool opened = OpenShowingError(true);
+  if (setup.device.empty()) {
+    // The chooser was cancelled: the port stays the one configured, open if it was.
+    setup.device = configured;
+    if (wasOpen) OpenShowingError(true);
+  } else if (opened && !wasOpen) {
+    manager_.SetLinkOpen(false);
+  }
   Fill();
 }
 

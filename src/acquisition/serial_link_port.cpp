@@ -1,25 +1,45 @@
 #include "acquisition/serial_link_port.h"
 
+#include <QDeadlineTimer>
+
 namespace dorvane {
 
-TSerialLinkPort::TSerialLinkPort(const QString& device, int baud, TClock clock, QObject* parent)
-    : QObject(parent), TLinkPort(std::move(clock)), device_(device), baud_(baud) {
+TSerialLinkPort::TSerialLinkPort(const QString& device, TLineSettings line, TClock clock, QObject* parent)
+    : QObject(parent), TLinkPort(std::move(clock)), device_(device), line_(line) {
   connect(&port_, &QSerialPort::readyRead, this, &TSerialLinkPort::ReadAvailable);
   connect(&port_, &QSerialPort::errorOccurred, this, &TSerialLinkPort::PortError);
   connect(&watcher_, &TCtsWatcher::CtsChanged, this, [this](bool asserted) { CtsChanged(asserted); });
   connect(&watcher_, &TCtsWatcher::Unavailable, this, [this] { hasModemLines_ = false; });
 }
 
+std::string TSerialLinkPort::OpenFailure() const {
+  const std::string name = Name();
+  switch (port_.error()) {
+    case QSerialPort::DeviceNotFoundError:
+      return "Port " + name + " does not exist (is the adapter plugged in?)";
+    case QSerialPort::PermissionError:
+      return "Port " + name + " is in use by another program or you may not use it";
+    case QSerialPort::OpenError:
+      return "Port " + name + " is already open";
+    default:
+      return "Port " + name + " could not be opened (" + port_.errorString().toStdString() + ")";
+  }
+}
+
 void TSerialLinkPort::OpenDevice() {
+  if (const std::string problem = LineSettingsProblem(Name(), line_); !problem.empty()) throw TLinkError(problem);
   port_.setPortName(device_);
-  if (!port_.open(QIODevice::ReadWrite)) throw TLinkError(port_.errorString().toStdString());
-  const bool lineSet = port_.setBaudRate(baud_) && port_.setDataBits(QSerialPort::Data8) &&
-                       port_.setStopBits(QSerialPort::OneStop) && port_.setParity(QSerialPort::NoParity) &&
-                       port_.setFlowControl(QSerialPort::NoFlowControl);
+  if (!port_.open(QIODevice::ReadWrite)) throw TLinkError(OpenFailure());
+  const bool lineSet = port_.setBaudRate(line_.baud) &&
+                       port_.setDataBits(static_cast<QSerialPort::DataBits>(line_.dataBits)) &&
+                       port_.setStopBits(line_.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop) &&
+                       port_.setParity(QSerialPort::NoParity) && port_.setFlowControl(QSerialPort::NoFlowControl);
   if (!lineSet) {
     const std::string reason = port_.errorString().toStdString();
     port_.close();
-    throw TLinkError(reason);
+    throw TLinkError("Port " + Name() + " refused the line settings " + std::to_string(line_.baud) + " baud, " +
+                     std::to_string(line_.dataBits) + " data bits, " + std::to_string(line_.stopBits) +
+                     " stop bits (" + reason + ")");
   }
   port_.clearError();
 }
@@ -31,10 +51,17 @@ void TSerialLinkPort::CloseDevice() {
 void TSerialLinkPort::WriteDevice(std::span<const std::uint8_t> bytes) {
   if (port_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) !=
       static_cast<qint64>(bytes.size()))
-    throw TLinkError(port_.errorString().toStdString());
+    throw TLinkError("Port " + Name() + " did not take the bytes for the control unit (" +
+                     port_.errorString().toStdString() + ")");
 }
 
 std::size_t TSerialLinkPort::PendingWriteBytes() const { return static_cast<std::size_t>(port_.bytesToWrite()); }
+
+void TSerialLinkPort::DrainDevice() {
+  const QDeadlineTimer deadline(kDrainLimitMs);
+  while (port_.isOpen() && port_.bytesToWrite() > 0 && !deadline.hasExpired())
+    if (!port_.waitForBytesWritten(static_cast<int>(deadline.remainingTime()))) break;
+}
 
 bool TSerialLinkPort::SetRts(bool on) {
   const bool done = port_.setRequestToSend(on);
@@ -64,7 +91,7 @@ void TSerialLinkPort::PortError(QSerialPort::SerialPortError error) {
   // An adapter pulled out shows as a resource error on a USB port and as a failed read on a terminal
   // whose other end went away.
   if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError || error == QSerialPort::PermissionError)
-    DeviceLost(port_.errorString().toStdString());
+    DeviceLost();
 }
 
 }  // namespace dorvane

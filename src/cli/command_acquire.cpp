@@ -33,7 +33,8 @@ std::string AcquireFromDevice(const TAcquireJob& job, THeadlessAcquisition& wind
   if (!QCoreApplication::instance()) app.emplace(argc, argv);
   TAcquisitionSession session(window);
   driver.Attach(session.Modes());
-  session.OpenLink(job.port, job.baud);
+  driver.KeepGoing();  // engaged before the link opens, so the unit's first request is answered
+  session.OpenLink(job.port, {.baud = job.baud});
   std::string failure;
   QEventLoop loop;
   QTimer check, idle;
@@ -46,11 +47,11 @@ std::string AcquireFromDevice(const TAcquireJob& job, THeadlessAcquisition& wind
   QObject::connect(&session, &TAcquisitionSession::LinkError,
                    [&](const QString& text) { window.Warn(text.toStdString()); });
   QObject::connect(&session, &TAcquisitionSession::LinkLost, [&](const QString& reason) {
-    failure = "the port went away (" + reason.toStdString() + ")";
+    failure = reason.toStdString();
     loop.quit();
   });
   QObject::connect(&idle, &QTimer::timeout, [&] {
-    failure = "timed out";
+    failure = SilenceMessage(job);
     loop.quit();
   });
   idle.start(static_cast<int>(job.timeoutMs));
@@ -101,8 +102,11 @@ int RunAcquire(const std::vector<std::string>& argv, std::ostream& out, std::ost
   const int got = window.Profile().NumTraces();
   if (got > 0) window.Profile().SaveToFile(*args.Option("--output"));
   if (!failure.empty()) {
-    err << "zarn acquire: " << failure << " with " << got << " of " << job.traces << " traces"
-        << (got > 0 ? "; saved to " + *args.Option("--output") : "") << "\n";
+    err << "zarn acquire: " << failure << "; "
+        << (got > 0 ? std::to_string(got) + " of " + std::to_string(job.traces) + " traces saved to " +
+                          *args.Option("--output")
+                    : "no trace was received, nothing saved")
+        << "\n";
     return 1;
   }
   out << got << " traces written to " << *args.Option("--output") << "\n";

@@ -7,6 +7,10 @@
 
 namespace dorvane {
 
+std::string SilenceMessage(const TAcquireJob& job) {
+  return "The control unit on " + job.port + " sent no trace for " + std::to_string(job.timeoutMs / 1000) + " s";
+}
+
 // The simulated unit on a clock that jumps from one event to the next: as fast as the machine allows
 // and the same result on every run.
 std::string AcquireFromSimulator(const TAcquireJob& job, TUnitOptions options, THeadlessAcquisition& window,
@@ -33,7 +37,7 @@ std::string AcquireFromSimulator(const TAcquireJob& job, TUnitOptions options, T
   }
   modes.Disengage();
   port.SetLinkOpen(false);
-  return driver.Done() ? "" : "timed out";
+  return driver.Done() ? "" : SilenceMessage(job);
 }
 
 }  // namespace dorvane

@@ -54,6 +54,9 @@ class TBatchDriver {
   int counted_ = 0;
 };
 
+// What zarn says when the unit stops sending traces.
+std::string SilenceMessage(const TAcquireJob& job);
+
 // Acquires into `window` from a simulated unit with `options`; returns the failure, empty on success.
 std::string AcquireFromSimulator(const TAcquireJob& job, TUnitOptions options, THeadlessAcquisition& window,
                                  TBatchDriver& driver);

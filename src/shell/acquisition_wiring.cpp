@@ -7,9 +7,12 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <filesystem>
+
 #include "shell/annunciator.h"
 
 #include "acquisition/link/gain_curve.h"
+#include "acquisition/link/traffic_log.h"
 #include "acquisition/link/settings_file_apply.h"
 #include "acquisition/link_lights.h"
 #include "acquisition/port_scanner.h"
@@ -24,6 +27,15 @@
 #include "view/view2d_form.h"
 
 namespace dorvane {
+namespace {
+
+// The traffic log beside the program: its folder as spelt, only the file name in lower case.
+std::string LogPathOf(const TMainForm& main) {
+  const std::filesystem::path name = std::filesystem::path(main.LogFilePath().toStdString()).filename();
+  return TrafficLogPath((std::filesystem::path(main.ProgramDir().toStdString()) / name).string());
+}
+
+}  // namespace
 
 // A profile window as acquisition sees it: its profile, its pulse count and marker request, its drawing.
 class TAcquisitionWiring::TTarget final : public IAcquisitionTarget {
@@ -54,7 +66,7 @@ class TAcquisitionWiring::TTarget final : public IAcquisitionTarget {
 TAcquisitionWiring::TAcquisitionWiring(TMainForm& main) : QObject(&main), main_(main) {
   ReadSetup();
   session_ = std::make_unique<TAcquisitionSession>(*this);
-  portManager_ = std::make_unique<TPortManager>(*session_, portSetup_, main_.LogFilePath().toStdString());
+  portManager_ = std::make_unique<TPortManager>(*session_, portSetup_, LogPathOf(main_));
   portManager_->SetChooser([this] { return SelectPortDialog(&main_); });
   session_->Modes().SetOdometer(preferences_.odometer, preferences_.odometerMult);
 
@@ -119,6 +131,8 @@ void TAcquisitionWiring::ReadSetup() {
   const QString device = main_.PortDevice();
   portSetup_.device = device.toStdString();
   portSetup_.baud = settings.port.baudRate;
+  portSetup_.dataBits = settings.port.dataBits;
+  portSetup_.stopBits = settings.port.stopBits;
   portSetup_.autoOpen = settings.port.autoOpenPort;
   portSetup_.logging = settings.port.logging;
 }

@@ -24,6 +24,11 @@ TSimulatorPort::TSimulatorPort(TUnitOptions options, TClock clock) : TLinkPort(s
 
 void TSimulatorPort::WriteDevice(std::span<const std::uint8_t> bytes) { toUnit_.insert(toUnit_.end(), bytes.begin(), bytes.end()); }
 
+void TSimulatorPort::DrainDevice() {
+  if (!toUnit_.empty()) unit_.Receive(toUnit_, Now());
+  toUnit_.clear();
+}
+
 bool TSimulatorPort::Pump() {
   if (!IsOpen()) return false;
   bool moved = false;

@@ -27,6 +27,7 @@ class TSimulatorPort final : public TLinkPort, private IModemLines {
   void CloseDevice() override { toUnit_.clear(); }
   void WriteDevice(std::span<const std::uint8_t> bytes) override;
   std::size_t PendingWriteBytes() const override { return toUnit_.size(); }
+  void DrainDevice() override;
   IModemLines& ModemLines() override { return *this; }
   void StartPulseWatch() override { watching_ = true; }
   void StopPulseWatch() override { watching_ = false; }

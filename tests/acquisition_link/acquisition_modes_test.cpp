@@ -280,14 +280,30 @@ TEST_F(ModesTest, LostPortEndsRunAndKeepsTheTraces) {
   EXPECT_TRUE(modes.FileCommandsEnabled());
 }
 
-TEST_F(ModesTest, SilentUnitDuringRunWarnsOnce) {
+TEST_F(ModesTest, SilentUnitDuringRunWarnsOncePerTableAndKeepsTheMode) {
   modes.Toggle(TAcquisitionMode::Run);
+  int tables = 0;
   for (clock.nowMs = 0; clock.nowMs < 20'000; clock.nowMs += 100) {
     if (clock.nowMs % 300 == 0) port.Receive("request");
     link.Poll();
+    if (port.TakeWritten().starts_with("data")) ++tables;
   }
-  EXPECT_EQ(window.warnings.size(), 1u);
+  EXPECT_EQ(tables, 4);
+  EXPECT_EQ(window.warnings.size(), 3u);
   EXPECT_TRUE(modes.Engaged(TAcquisitionMode::Run));
+}
+
+// After a time-out under Run by Wheel the next pulse starts the hand-shake again (here the second pulse of
+// a group of two; the first pulse of the next group would repeat the missing trace instead).
+TEST_F(ModesTest, PulseAfterATimeOutSendsTheGainTableAgain) {
+  modes.SetOdometer(100, 2);
+  modes.Toggle(TAcquisitionMode::Wheel);
+  port.SetCts(true);
+  EXPECT_TRUE(port.TakeWritten().starts_with("data"));
+  for (clock.nowMs = 0; clock.nowMs <= 6200; clock.nowMs += 200) link.Poll();
+  EXPECT_EQ(window.warnings.size(), 1u);
+  port.SetCts(true);
+  EXPECT_TRUE(port.TakeWritten().starts_with("data"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "acquisition/link/control_link.h"
 #include "acquisition/link/gain_curve.h"
@@ -22,13 +23,17 @@ class TFakeHost final : public ILinkHost {
   bool PreviewSwitchedOn() const override { return preview; }
   const TSettingData* ActiveSettings() const override { return &settings; }
   void TraceReceived(std::vector<std::int16_t> samples) override { traces.push_back(std::move(samples)); }
-  void Warn(const std::string& text) override { warnings.push_back(text); }
+  void Warn(const std::string& text) override {
+    warnings.push_back(text);
+    if (onWarn) onWarn();
+  }
 
   bool answers = false;
   bool preview = false;
   TSettingData settings;
   std::vector<std::vector<std::int16_t>> traces;
   std::vector<std::string> warnings;
+  std::function<void()> onWarn;  // the box is open until this returns
 };
 
 class ControlLinkTest : public ::testing::Test {
@@ -102,24 +107,41 @@ TEST_F(ControlLinkTest, PreviewNeedsOnlyTheMask) {
   EXPECT_EQ(port.TakeWritten(), "start");
 }
 
-TEST_F(ControlLinkTest, SilentUnitGivesOneWarningAndNoFloodOfTables) {
+// A unit that never acknowledges: each table gets one box about 6.2 s later, nothing is resent while the
+// acknowledgement is awaited, and the first request after the box starts the hand-shake again.
+TEST_F(ControlLinkTest, SilentUnitGetsOneBoxPerTableAndTheNextRequestTriesAgain) {
   host.answers = true;
-  int tables = 0;
-  for (std::int64_t t = 0; t <= 30'000; t += 100) {
-    clock.nowMs = t;
-    if (t % 500 == 0) port.Receive("request");
+  std::vector<std::int64_t> tablesAt;
+  std::vector<std::int64_t> boxesAt;
+  host.onWarn = [&] { boxesAt.push_back(clock.nowMs); };
+  for (clock.nowMs = 0; clock.nowMs <= 20'000; clock.nowMs += 100) {
+    if (clock.nowMs % 500 == 0) port.Receive("request");
     link.Poll();
-    if (port.TakeWritten().substr(0, 4) == "data") ++tables;
-    if (t == 6200) {
-      EXPECT_EQ(host.warnings.size(), 1u);
-    }
-    if (t == 6100) {
-      EXPECT_TRUE(host.warnings.empty());
-    }
+    if (port.TakeWritten().substr(0, 4) == "data") tablesAt.push_back(clock.nowMs);
   }
-  EXPECT_EQ(tables, 1);
-  EXPECT_EQ(host.warnings, std::vector<std::string>{"I am tired to wait"});
-  link.RetryHandshake();
+  EXPECT_EQ(tablesAt, (std::vector<std::int64_t>{0, 6500, 13000, 19500}));
+  EXPECT_EQ(boxesAt, (std::vector<std::int64_t>{6200, 12700, 19200}));
+  EXPECT_EQ(host.warnings, std::vector<std::string>(3, "I am tired to wait"));
+}
+
+// While the box waits for the operator the event loop keeps running: requests then start nothing, so
+// boxes never pile up; the next request after OK does.
+TEST_F(ControlLinkTest, RequestsWhileTheBoxIsOpenStartNoHandShake) {
+  host.answers = true;
+  std::string sentWhileOpen;
+  host.onWarn = [&] {
+    for (int i = 0; i < 100; ++i) {
+      clock.nowMs += 200;
+      port.Receive("request");
+      link.Poll();
+    }
+    sentWhileOpen = port.TakeWritten();
+  };
+  port.Receive("request");
+  port.TakeWritten();
+  for (clock.nowMs = 0; clock.nowMs <= 6200; clock.nowMs += 200) link.Poll();
+  EXPECT_EQ(host.warnings.size(), 1u);
+  EXPECT_EQ(sentWhileOpen, "");
   port.Receive("request");
   EXPECT_EQ(port.TakeWritten().substr(0, 4), "data");
 }
@@ -131,7 +153,7 @@ TEST_F(ControlLinkTest, TableTooLargeForTheTransmitBufferFailsOnce) {
   port.pending = 31'000;
   port.Receive("request");
   port.Receive("request");
-  EXPECT_EQ(errors, std::vector<std::string>{"Transmit buffer is full"});
+  EXPECT_EQ(errors, std::vector<std::string>{"The transmit buffer of port fake is full: 1533 bytes for the control unit were not sent"});
   EXPECT_EQ(port.TakeWritten(), "");
 }
 
@@ -141,6 +163,9 @@ TEST_F(ControlLinkTest, MissingMaskAcknowledgementAlsoTimesOut) {
   port.Receive("OKMIAN");
   for (clock.nowMs = 0; clock.nowMs <= 6200; clock.nowMs += 200) link.Poll();
   EXPECT_EQ(host.warnings.size(), 1u);
+  port.TakeWritten();
+  port.Receive("request");
+  EXPECT_EQ(port.TakeWritten().substr(0, 4), "data");
 }
 
 TEST_F(ControlLinkTest, TracesAreDecodedWithTheProfileStacking) {
@@ -176,7 +201,7 @@ TEST(LinkPort, OpeningAndClosingSequence) {
   EXPECT_EQ(port.calls, (std::vector<std::string>{"open", "write wait", "rts+", "dtr+", "watch"}));
   port.calls.clear();
   port.SetLinkOpen(false);
-  EXPECT_EQ(port.calls, (std::vector<std::string>{"unwatch", "rts-", "dtr-", "close"}));
+  EXPECT_EQ(port.calls, (std::vector<std::string>{"unwatch", "drain", "rts-", "dtr-", "close"}));
   EXPECT_THROW(port.Write(BytesOf("start")), TLinkError);
 }
 
@@ -218,7 +243,7 @@ TEST(LinkPort, VanishedDeviceClosesTheLinkAndTellsWhy) {
   port.SetLinkOpen(true);
   port.Vanish();
   EXPECT_FALSE(port.IsOpen());
-  EXPECT_EQ(lost, "gone");
+  EXPECT_EQ(lost, "Port fake went away (unplugged or switched off)");
 }
 
 TEST(LinkPort, TrafficLogIsAppendedOnClose) {
@@ -243,9 +268,27 @@ TEST(LinkPort, TrafficLogIsAppendedOnClose) {
   EXPECT_EQ(text, "0.000" + wait + request + "1.234" + wait + request);
 }
 
-TEST(TrafficLog, PathIsTheProgramsInLowerCase) {
-  EXPECT_EQ(TrafficLogPath("/opt/Dorvane/Dorvane2"), "/opt/dorvane/dorvane2.log");
-  EXPECT_EQ(TrafficLogPath("/x/Zarn.exe"), "/x/zarn.log");
+TEST(LinkPort, LogThatCannotBeWrittenIsToldOnceNamingTheFile) {
+  TManualClock clock;
+  TFakeLinkPort port(clock);
+  const std::string path = "/nonexistent-dorvane-folder/dorvane2.log";
+  port.SetLogFileName(path);
+  std::vector<std::string> errors;
+  port.OnError = [&](const std::string& text) { errors.push_back(text); };
+  port.Log().SetLogging(true);
+  for (int round = 0; round < 2; ++round) {
+    port.SetLinkOpen(true);
+    port.Receive("request");
+    port.SetLinkOpen(false);
+  }
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].starts_with("The traffic log " + path + " could not be written (")) << errors[0];
+  EXPECT_FALSE(port.IsOpen());
+}
+
+TEST(TrafficLog, PathIsTheProgramsWithOnlyTheFileNameInLowerCase) {
+  EXPECT_EQ(TrafficLogPath("/opt/Dorvane/Dorvane2"), "/opt/Dorvane/dorvane2.log");
+  EXPECT_EQ(TrafficLogPath("/x/Field Kit/Zarn.EXE"), "/x/Field Kit/zarn.log");
 }
 
 }  // namespace

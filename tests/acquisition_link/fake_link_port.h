@@ -26,7 +26,7 @@ class TFakeLinkPort final : public TLinkPort, private IModemLines {
   }
   void Receive(const std::vector<std::uint8_t>& bytes) { Deliver(bytes); }
   void SetCts(bool asserted) { CtsChanged(asserted); }
-  void Vanish() { DeviceLost("gone"); }
+  void Vanish() { DeviceLost(); }
   // The bytes written since the last call, as text.
   std::string TakeWritten() {
     std::string text(written.begin(), written.end());
@@ -41,7 +41,7 @@ class TFakeLinkPort final : public TLinkPort, private IModemLines {
 
  private:
   void OpenDevice() override {
-    if (failOpen) throw TLinkError("No such port");
+    if (failOpen) throw TLinkError("Port fake does not exist");
     calls.push_back("open");
   }
   void CloseDevice() override { calls.push_back("close"); }
@@ -50,6 +50,7 @@ class TFakeLinkPort final : public TLinkPort, private IModemLines {
     written.insert(written.end(), bytes.begin(), bytes.end());
   }
   std::size_t PendingWriteBytes() const override { return pending; }
+  void DrainDevice() override { calls.push_back("drain"); }
   IModemLines& ModemLines() override { return *this; }
   void StartPulseWatch() override { calls.push_back("watch"); }
   void StopPulseWatch() override { calls.push_back("unwatch"); }

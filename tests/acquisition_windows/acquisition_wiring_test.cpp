@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QTest>
 
+#include <filesystem>
+
 #include "acquisition/settings_form.h"
 #include "base/ini_file.h"
 #include "shell/main_form.h"
@@ -81,6 +83,57 @@ TEST_F(WiringTest, PreferencesPortAndPlacementReachTheConfigurationFile) {
   EXPECT_EQ(ini.ReadInteger("COM", "BoudRate", -1), 9600);
   EXPECT_EQ(ini.ReadInteger("Settingspos", "Width", -1), 700);
   EXPECT_EQ(ini.ReadInteger("Settingspos", "WindowState", -1), 0);
+}
+
+// A program installed in a folder whose name has capitals, with its configuration beside it.
+class WiringInFolderTest : public WindowTest {
+ protected:
+  WiringInFolderTest() {
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(std::filesystem::path(DORVANE_BIN_DIR) / "span.cfg", folder / "span.cfg");
+  }
+  ~WiringInFolderTest() override { main.reset(); }
+  void Start() {
+    TMainFormOptions options;
+    options.programPath = QString::fromStdString((folder / "Dorvane2").string());
+    main = std::make_unique<TMainForm>(options);
+    wiring = new TAcquisitionWiring(*main);
+  }
+  std::string IniPath() const { return (folder / "dorvane2.ini").string(); }
+
+  const std::filesystem::path folder = dir / "Field Kit";
+  std::unique_ptr<TMainForm> main;
+  TAcquisitionWiring* wiring = nullptr;
+};
+
+TEST_F(WiringInFolderTest, TrafficLogIsWrittenBesideTheProgramWithOnlyItsNameLowered) {
+  {
+    TIniFile ini(IniPath());
+    ini.WriteString("COM", "Device", "sim");
+    ini.WriteBool("COM", "Logging", true);
+  }
+  Start();
+  wiring->PortManager().SetLinkOpen(true);
+  wiring->PortManager().SetLinkOpen(false);
+  EXPECT_GT(std::filesystem::file_size(folder / "dorvane2.log"), 0u);
+}
+
+// The line settings that the program cannot edit are used as configured and written back unchanged.
+TEST_F(WiringInFolderTest, ConfiguredComEntryIsWrittenBackAsItWasRead) {
+  const std::vector<std::pair<std::string, int>> keys = {{"ComNumber", 3}, {"BoudRate", 9600}, {"DataBits", 7},
+                                                         {"StopBits", 2}};
+  {
+    TIniFile ini(IniPath());
+    for (const auto& [key, value] : keys) ini.WriteInteger("COM", key, value);
+    ini.WriteString("COM", "Device", "/dev/ttyS3");
+  }
+  Start();
+  EXPECT_EQ(wiring->PortManager().Setup().dataBits, 7);
+  EXPECT_EQ(wiring->PortManager().Setup().stopBits, 2);
+  main->close();
+  TIniFile ini(IniPath());
+  for (const auto& [key, value] : keys) EXPECT_EQ(ini.ReadInteger("COM", key, -1), value) << key;
+  EXPECT_EQ(ini.ReadString("COM", "Device", ""), "/dev/ttyS3");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "acquisition/link_lights.h"
 #include "acquisition/port_scanner.h"
 #include "acquisition/port_settings_form.h"
+#include "simulator/scripted_unit.h"
 #include "window_fixture.h"
 
 namespace dorvane::test {
@@ -44,8 +45,24 @@ TEST_F(PortTest, OpeningWithoutAPortAsksTheChooserAndCancellingLeavesItClosed) {
   EXPECT_TRUE(dialogs().told.isEmpty());  // the button swallows the error
 
   window.ChangePort();  // from "Change Port Number" the user sees it
-  EXPECT_EQ(dialogs().told.size(), 1);
+  EXPECT_EQ(dialogs().told, QStringList{"No port was chosen"});
   EXPECT_EQ(setup.device, "");
+}
+
+TEST_F(PortTest, CancellingTheChooserKeepsTheConfiguredPortAndItsState) {
+  setup.device = "sim";
+  manager.SetChooser([]() -> std::optional<std::string> { return std::nullopt; });
+  TPortSettingsForm window(manager);
+  window.ChangePort();
+  EXPECT_EQ(setup.device, "sim");
+  EXPECT_FALSE(manager.LinkOpen());
+  window.OpenButton()->click();
+  ASSERT_TRUE(manager.LinkOpen());
+  window.ChangePort();
+  EXPECT_EQ(setup.device, "sim");
+  EXPECT_TRUE(manager.LinkOpen());
+  EXPECT_EQ(window.PortValue()->text(), "sim");
+  window.OpenButton()->click();
 }
 
 TEST_F(PortTest, ChangePortSwitchesBetweenAPseudoTerminalAndTheSimulatedUnit) {
@@ -88,6 +105,42 @@ TEST_F(PortTest, ApplyOnAClosedLinkLeavesItClosed) {
   EXPECT_EQ(setup.baud, 9600);
   EXPECT_EQ(opened, 1);  // briefly, which tells the unit to wait
   EXPECT_FALSE(manager.LinkOpen());
+}
+
+// Apply on a closed link opens the port just long enough for "wait" to leave.
+TEST_F(PortTest, ApplyOnAClosedLinkDeliversWaitBeforeClosing) {
+  TScriptedUnit unit;
+  setup.device = unit.Path();
+  TPortSettingsForm window(manager);
+  emit window.RateList()->activated(9);
+  EXPECT_FALSE(manager.LinkOpen());
+  EXPECT_TRUE(unit.Expect("wait", 2000));
+  EXPECT_TRUE(dialogs().told.isEmpty());
+}
+
+// The frame comes from the configuration. (A pseudo-terminal keeps 8 data bits whatever it is told, so
+// the stop bits show it here.)
+TEST_F(PortTest, OpenPortCarriesTheConfiguredStopBits) {
+  TScriptedUnit unit;
+  setup.device = unit.Path();
+  setup.stopBits = 2;
+  TPortSettingsForm window(manager);
+  window.OpenButton()->click();
+  ASSERT_TRUE(manager.LinkOpen());
+  EXPECT_TRUE(unit.Line().c_cflag & CSTOPB);
+  window.OpenButton()->click();
+}
+
+TEST_F(PortTest, LineSettingsTheLineCannotTakeAreRefusedInPlainWords) {
+  TScriptedUnit unit;
+  setup.device = unit.Path();
+  setup.dataBits = 9;
+  TPortSettingsForm window(manager);
+  emit window.RateList()->activated(9);
+  EXPECT_FALSE(manager.LinkOpen());
+  ASSERT_EQ(dialogs().told.size(), 1);
+  EXPECT_EQ(dialogs().told.front().toStdString(),
+            "Port " + unit.Path() + " cannot be opened with DataBits=9 in the configuration file (5 to 8 data bits are possible)");
 }
 
 TEST_F(PortTest, LoggingStopsWhenTheLinkCloses) {

@@ -222,7 +222,7 @@ TEST_F(WindowTest, NewResetsTheRecord) {
 }
 
 TEST_F(WindowTest, SwitchOnShowsLiveTracesOfTheSimulatedUnit) {
-  host->session->OpenLink("sim", 115200);
+  host->session->OpenLink("sim");
   ShowForm();
   ASSERT_TRUE(form->SwitchOnButton()->isEnabled());
   form->SwitchOnButton()->setChecked(true);

@@ -186,10 +186,11 @@ TEST_F(InProcess, GarbageSplitReadsAndBadCountsLoseOnlyTheBadTraces) {
   EXPECT_TRUE(std::equal(received.begin(), received.end(), port->Unit().SentTraces().begin()));
 }
 
-TEST_F(InProcess, DroppedAcknowledgementGivesOneWarning) {
+// Each table gets one box; the unit's next request after it starts the hand-shake again.
+TEST_F(InProcess, DroppedAcknowledgementsGiveOneWarningPerTable) {
   Start("sim:drop-ack=1", TAcquisitionMode::Run);
   RunUntil(1, 60'000);
-  EXPECT_EQ(window.warnings, std::vector<std::string>{"I am tired to wait"});
+  EXPECT_EQ(window.warnings, std::vector<std::string>(9, "I am tired to wait"));
   EXPECT_EQ(window.Profile().NumTraces(), 0);
 }
 

@@ -64,9 +64,13 @@ TEST_F(ZarnAcquire, SettingsFileIsAppliedAndCommitted) {
   EXPECT_EQ(profile.NumTraces(), 5);
 }
 
-TEST_F(ZarnAcquire, SilentUnitTimesOutWithOneWarningAndNoFile) {
+// A box for every table the unit left unanswered, then one line that says why nothing was saved.
+TEST_F(ZarnAcquire, SilentUnitTimesOutWithOneWarningPerTableAndNoFile) {
   EXPECT_EQ(Run({"--port", "sim:drop-ack=1", "--traces", "5", "--timeout", "20", "-o", Path("none.zarn")}), 1);
-  EXPECT_EQ(err.str(), "zarn acquire: I am tired to wait\nzarn acquire: timed out with 0 of 5 traces\n");
+  EXPECT_EQ(err.str(),
+            "zarn acquire: I am tired to wait\nzarn acquire: I am tired to wait\nzarn acquire: I am tired to wait\n"
+            "zarn acquire: The control unit on sim:drop-ack=1 sent no trace for 20 s; no trace was received, "
+            "nothing saved\n");
   EXPECT_FALSE(std::filesystem::exists(Path("none.zarn")));
 }
 

@@ -26,6 +26,7 @@ void TAcquisitionModes::Toggle(TAcquisitionMode mode) {
 
 void TAcquisitionModes::Engage(TAcquisitionMode mode) {
   mode_ = mode;
+  refusalTold_ = false;
   link_.RetryHandshake();
   if (mode == TAcquisitionMode::Run) window_.EnableWindowing(false);
   if (IAcquisitionTarget* target = window_.ActiveTarget()) {
@@ -73,6 +74,12 @@ void TAcquisitionModes::AppendToTarget(IAcquisitionTarget& target, std::span<con
   const T2Dview& profile = target.Profile();
   if (profile.RawSize() > 0 && static_cast<std::int64_t>(samples.size()) != profile.Settings().LongTrace()) {
     ++tracesRefused_;
+    // One message per mode engaged: a unit set up differently sends nothing but such traces.
+    if (!refusalTold_)
+      window_.Warn("A trace of " + std::to_string(samples.size()) + " samples from port " + link_.Port().Name() +
+                   " was refused: the profile's traces hold " + std::to_string(profile.Settings().LongTrace()) +
+                   " samples");
+    refusalTold_ = true;
     return;
   }
   target.Profile().AppendTrace(samples);

@@ -6,6 +6,21 @@
 #include "acquisition/link/trace_decoder.h"
 
 namespace dorvane {
+namespace {
+
+// Sets a flag for the lifetime of the guard.
+class TRaisedWhileAlive {
+ public:
+  explicit TRaisedWhileAlive(bool& flag) : flag_(flag) { flag_ = true; }
+  ~TRaisedWhileAlive() { flag_ = false; }
+  TRaisedWhileAlive(const TRaisedWhileAlive&) = delete;
+  TRaisedWhileAlive& operator=(const TRaisedWhileAlive&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
 
 TControlLink::TControlLink(TLinkPort& port, TLinkPort::TClock clock)
     : port_(&port), clock_(clock), waiter_(std::move(clock)) {
@@ -23,15 +38,15 @@ void TControlLink::AttachPort(TLinkPort& port) {
 void TControlLink::ClearAcceptance() {
   dataAccepted_ = false;
   tableAccepted_ = false;
-  gaveUp_ = false;
+  sendFailed_ = false;
 }
 
 void TControlLink::RequestTables() {
-  if (waiter_.Watching() || gaveUp_) return;
+  if (waiter_.Watching() || warningOpen_ || sendFailed_) return;
   try {
     SendGainTable();
   } catch (const TLinkError&) {
-    gaveUp_ = true;  // one error box, not one per request
+    sendFailed_ = true;  // one error box, not one per request
     throw;
   }
 }
@@ -92,8 +107,10 @@ void TControlLink::AcceptTrace(const std::vector<std::uint8_t>& payload) {
 }
 
 void TControlLink::Expired() {
-  gaveUp_ = true;
-  if (host_) host_->Warn(kTiredToWait);
+  if (!host_) return;
+  // The box may run the event loop until the operator closes it; requests meanwhile start nothing.
+  const TRaisedWhileAlive open(warningOpen_);
+  host_->Warn(kTiredToWait);
 }
 
 void TControlLink::Send(std::string_view word) { port_->Write(BytesOf(word)); }

@@ -51,11 +51,12 @@ class TControlLink {
   void Received(std::span<const std::uint8_t> bytes);
   // Waiter ticks and the expiry of an open packet; call it from a timer.
   void Poll();
-  // The gain table, unless an acknowledgement is still awaited or the unit has already failed to answer:
-  // a unit that never acknowledges gets one table and causes one warning, not one per request.
+  // The gain table, unless an acknowledgement is still awaited, the time-out box is still open, or the
+  // last table could not be queued: every hand-shake tried gives at most one box, never a pile of them.
+  // After a time-out the next request or pulse tries again.
   void RequestTables();
-  // Lets the next request or pulse try the hand-shake again after a time-out (a mode was engaged).
-  void RetryHandshake() { gaveUp_ = false; }
+  // Lets the next request or pulse try again after a table could not be queued (a mode was engaged).
+  void RetryHandshake() { sendFailed_ = false; }
   void SendGainTable();
   void SendMask();
   void SendStart();
@@ -81,7 +82,8 @@ class TControlLink {
   TWaiter waiter_;
   bool dataAccepted_ = false;
   bool tableAccepted_ = false;
-  bool gaveUp_ = false;
+  bool sendFailed_ = false;
+  bool warningOpen_ = false;
   int droppedTraces_ = 0;
 };
 

@@ -32,8 +32,9 @@ void TLinkPort::Close() {
   try {
     if (log_.Logging()) log_.AppendToFileAndStop();
   } catch (const std::exception& error) {
-    logError = error.what();
+    logError = "The traffic log " + log_.FileName() + " could not be written (" + error.what() + ")";
   }
+  DrainDevice();  // "wait" of a brief opening must reach the unit
   ModemLines().SetRts(false);
   ModemLines().SetDtr(false);
   CloseDevice();
@@ -42,8 +43,10 @@ void TLinkPort::Close() {
 }
 
 void TLinkPort::Write(std::span<const std::uint8_t> bytes) {
-  if (!open_) throw TLinkError("Port is not open");
-  if (PendingWriteBytes() + bytes.size() > kTransmitBufferBytes) throw TLinkError("Transmit buffer is full");
+  if (!open_) throw TLinkError("Port " + Name() + " is not open");
+  if (PendingWriteBytes() + bytes.size() > kTransmitBufferBytes)
+    throw TLinkError("The transmit buffer of port " + Name() + " is full: " + std::to_string(bytes.size()) +
+                     " bytes for the control unit were not sent");
   log_.Record(TTrafficLog::TDirection::Sent, bytes, clock_());
   WriteDevice(bytes);
   if (OnTraffic) OnTraffic(TTrafficLog::TDirection::Sent);
@@ -71,10 +74,10 @@ void TLinkPort::CtsChanged(bool asserted) {
   }
 }
 
-void TLinkPort::DeviceLost(const std::string& reason) {
-  if (!open_) return;
+void TLinkPort::DeviceLost() {
+  if (!open_) return;  // a vanishing device reports several errors; the operator hears of it once
   Close();
-  if (OnLost) OnLost(reason);
+  if (OnLost) OnLost("Port " + Name() + " went away (unplugged or switched off)");
 }
 
 }  // namespace dorvane

@@ -37,7 +37,8 @@ class TLinkPort {
   TLinkPort& operator=(const TLinkPort&) = delete;
 
   // Opening: open the device, name the log file, send "wait", raise RTS then DTR, watch CTS.
-  // Closing: write the log, drop RTS then DTR, close the device. Opening errors throw TLinkError.
+  // Closing: write the log, let the queued bytes leave, drop RTS then DTR, close the device. Opening
+  // errors throw TLinkError.
   void SetLinkOpen(bool open);
   bool IsOpen() const { return open_; }
   // Queues bytes for the unit and returns at once; throws TLinkError when closed or when the
@@ -54,9 +55,10 @@ class TLinkPort {
   std::function<void(bool open)> OnOpenChanged;
   // Bytes went out or came in, for the traffic lights.
   std::function<void(TTrafficLog::TDirection)> OnTraffic;
-  // The device went away or failed while open; the link is already closed.
-  std::function<void(const std::string& reason)> OnLost;
-  // An error while handling received bytes (for instance the transmit buffer is full).
+  // The device went away or failed while open; the link is already closed. The text is for the operator.
+  std::function<void(const std::string& text)> OnLost;
+  // An error the operator must see, in plain words: the transmit buffer is full while answering the unit,
+  // the traffic log cannot be written.
   std::function<void(const std::string& text)> OnError;
 
  protected:
@@ -64,6 +66,8 @@ class TLinkPort {
   virtual void CloseDevice() = 0;
   virtual void WriteDevice(std::span<const std::uint8_t> bytes) = 0;
   virtual std::size_t PendingWriteBytes() const = 0;
+  // Sends what is still queued before the device closes, waiting a bounded time.
+  virtual void DrainDevice() = 0;
   virtual IModemLines& ModemLines() = 0;
   virtual void StartPulseWatch() = 0;
   virtual void StopPulseWatch() = 0;
@@ -71,7 +75,7 @@ class TLinkPort {
   // For subclasses: bytes arrived, the CTS line changed, the device vanished.
   void Deliver(std::span<const std::uint8_t> bytes);
   void CtsChanged(bool asserted);
-  void DeviceLost(const std::string& reason);
+  void DeviceLost();
   std::int64_t Now() const { return clock_(); }
 
  private:

@@ -49,11 +49,10 @@ void TTrafficLog::AppendToFileAndStop() {
 }
 
 std::string TrafficLogPath(const std::string& programPath) {
-  std::filesystem::path path(programPath);
-  path.replace_extension(".log");
-  std::string text = path.string();
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
+  const std::filesystem::path path(programPath);
+  std::string name = std::filesystem::path(path.filename()).replace_extension(".log").string();
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return (path.parent_path() / name).string();
 }
 
 }  // namespace dorvane

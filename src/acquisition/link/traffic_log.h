@@ -34,7 +34,8 @@ class TTrafficLog {
   std::vector<TEntry> entries_;
 };
 
-// The program's path in lower case with its extension replaced by ".log".
+// The program's path with its extension replaced by ".log" and its file name in lower case; the folder
+// stays as it is spelt (a case-sensitive file system has no other).
 std::string TrafficLogPath(const std::string& programPath);
 
 }  // namespace dorvane
