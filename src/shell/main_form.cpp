@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <cstring>
 #include <filesystem>
+#include <tuple>
 
 #include "base/file_stream.h"
 #include "shell/annunciator.h"
@@ -608,6 +609,12 @@ void TMainForm::FileOpen() {
 }
 
 void TMainForm::OpenFile(const QString& path) {
+  // A window opened now would become the active one and take the traces meant for the profile acquiring.
+  if (EngagedMode()) {
+    TDialogs::Current().Tell(this, tr("Acquisition is in progress. End it, then open \"%1\".").arg(path),
+                             TTellKind::Information);
+    return;
+  }
   TProfileWindow* window = CreateProfileWindow(false);
   LoadInto(*window, path, true);
   UpdateCommands();
@@ -689,6 +696,7 @@ void TMainForm::ShowHistory() {
     entry->setVisible(filled);
   }
   reopenMenu_->menuAction()->setEnabled(!paths.empty());
+  LockCommandsForMode();
 }
 
 // ---- commands ----
@@ -721,17 +729,25 @@ void TMainForm::ToggleOnActive(const std::function<void(TProfileWindow&)>& chang
 
 void TMainForm::UpdateCommands() {
   auto& a = actions_;
-  if (a.runButton->isChecked()) return;
+  // While Run fills the active profile, nothing about the windows may change.
+  if (!a.runButton->isChecked()) FollowActiveProfile();
+  LockCommandsForMode();
+}
+
+void TMainForm::FollowActiveProfile() {
+  auto& a = actions_;
   TProfileWindow* active = ActiveProfileWindow();
   const bool any = !ProfileWindows().isEmpty();
+  for (QAction* action : {a.create, a.open, a.tools, a.terminal}) action->setEnabled(true);
   for (QAction* action : {a.close, a.save, a.saveAs, a.print, a.exportBmp, a.exportWmf, a.exportDat,
                           a.acquisitionSettings, a.brightnessContrast, a.showGrid, a.showTopoMarkers, a.zoomIn,
                           a.zoomOut, a.handTool, a.traceTool, a.proportional, a.nullDepth, a.editMarkers,
                           a.zoomToWidth, a.zoomToHeight, a.openPalette, a.keypadPlus, a.keypadMinus}) {
     action->setEnabled(any);
   }
-  exportMenu_->menuAction()->setEnabled(any);
-  pictureMenu_->menuAction()->setEnabled(any);
+  for (QMenu* menu : {exportMenu_, pictureMenu_}) menu->menuAction()->setEnabled(any);
+  for (QMenu* menu : {importMenu_, windowMenu_}) menu->menuAction()->setEnabled(true);
+  reopenMenu_->menuAction()->setEnabled(!history_.Paths().empty());
   a.languages->setEnabled(!any);
   a.proportional->setChecked(active && active->Proportional());
   const bool hasData = active && active->Profile().HasData();
@@ -762,6 +778,42 @@ void TMainForm::UpdateCommands() {
   if (activeWidget != lastActive_) emit ActiveProfileWindowChanged(active);
   lastActive_ = activeWidget;
   emit ProfileCommandsEnabled(any);
+}
+
+std::optional<TMainForm::TAcquisitionMode> TMainForm::EngagedMode() const {
+  if (actions_.stepButton->isChecked()) return TAcquisitionMode::Step;
+  if (actions_.runButton->isChecked()) return TAcquisitionMode::Run;
+  if (actions_.wheelButton->isChecked()) return TAcquisitionMode::Wheel;
+  return std::nullopt;
+}
+
+// An engaged mode keeps its traces in the active profile: nothing may open, close, save or redraw it
+// meanwhile, and only the engaged mode's own command stays usable, to end it.
+void TMainForm::LockCommandsForMode() {
+  const std::optional<TAcquisitionMode> mode = EngagedMode();
+  if (!mode) return;
+  auto& a = actions_;
+  for (QAction* action : {a.create, a.open, a.close, a.save, a.saveAs, a.print, a.exportBmp, a.exportWmf,
+                          a.exportDat, a.acquisitionSettings, a.brightnessContrast, a.showGrid, a.zoomIn, a.zoomOut,
+                          a.zoomToWidth, a.zoomToHeight, a.openPalette, a.keypadPlus, a.keypadMinus, a.handTool,
+                          a.traceTool, a.nullDepth, a.tools, a.terminal}) {
+    action->setEnabled(false);
+  }
+  for (QMenu* menu : {reopenMenu_, importMenu_, exportMenu_, pictureMenu_, windowMenu_})
+    menu->menuAction()->setEnabled(false);
+  const std::tuple<QAction*, QAction*, TAcquisitionMode> modes[] = {
+      {a.stepButton, a.stepMenu, TAcquisitionMode::Step},
+      {a.runButton, a.runMenu, TAcquisitionMode::Run},
+      {a.wheelButton, a.wheelMenu, TAcquisitionMode::Wheel}};
+  for (const auto& [button, menu, buttonMode] : modes) {
+    button->setEnabled(buttonMode == *mode);
+    menu->setEnabled(buttonMode == *mode);
+  }
+  if (*mode == TAcquisitionMode::Run) {
+    a.editMarkers->setEnabled(false);
+    a.languages->setEnabled(false);
+  }
+  emit ProfileCommandsEnabled(false);
 }
 
 void TMainForm::EnableWindowing(bool on) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "shell/configuration.h"
 #include "shell/profile_window.h"
@@ -124,6 +125,8 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   // buttons spring back, so no mode seems engaged that nothing serves.
   enum class TAcquisitionMode { Step, Run, Wheel };
   std::function<void(TAcquisitionMode, bool engaged)> toggleAcquisition;
+  // The mode whose button is down, if any.
+  std::optional<TAcquisitionMode> EngagedMode() const;
 
  signals:
   // Windows that keep their own sections write them before the main window writes its own.
@@ -156,6 +159,8 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   void SaveTo(TProfileWindow& window, const QString& path);
   void RememberSaved(TProfileWindow& window);
   void SetStatus(const QStringList& panels);
+  void FollowActiveProfile();
+  void LockCommandsForMode();
   void PlaceSideWindows();
   void TileProfileWindows(Qt::Orientation orientation);
   void ArrangeIcons();
