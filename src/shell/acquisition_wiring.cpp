@@ -10,10 +10,10 @@
 #include "shell/annunciator.h"
 
 #include "acquisition/link/gain_curve.h"
-#include "acquisition/link/settings_file_apply.h"
 #include "acquisition/link_lights.h"
 #include "acquisition/port_scanner.h"
 #include "acquisition/port_settings_form.h"
+#include "acquisition/profile_settings_loading.h"
 #include "acquisition/pref_form.h"
 #include "acquisition/settings_form.h"
 #include "base/window_placement.h"
@@ -77,17 +77,16 @@ TAcquisitionWiring::TAcquisitionWiring(TMainForm& main) : QObject(&main), main_(
   connect(session_.get(), &TAcquisitionSession::LinkLost, this, [this](const QString& reason) {
     TDialogs::Current().Tell(&main_, reason, TTellKind::Warning);
   });
+  connect(session_.get(), &TAcquisitionSession::LinkError, this, [this](const QString& text) {
+    TDialogs::Current().Tell(&main_, text, TTellKind::Error);
+  });
   scanner_->Start();
 
   main_.showAcquisitionSettings = [this] { ShowSettings(); };
   main_.applySettingsFile = [this](TProfileWindow& window, const QString& path) {
-    try {
-      ApplySettingsFile(window.Profile().Settings(), path.toStdString());
-      CommitGainCurve(window.Profile().Settings(), window.Profile().HasData());
-      session_->Link().ClearAcceptance();
-    } catch (const std::exception& error) {
-      TDialogs::Current().Tell(&main_, QString::fromStdString(error.what()), TTellKind::Error);
-    }
+    // A window of File > Create is still empty: it takes the whole record, so nothing is asked.
+    LoadSettingsInto(window.Profile(), path, &main_, [] { return false; });
+    session_->Link().ClearAcceptance();
   };
   main_.toggleAcquisition = [this](TMainForm::TAcquisitionMode mode, bool engaged) {
     ToggleMode(static_cast<int>(mode), engaged);

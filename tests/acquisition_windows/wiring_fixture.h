@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "acquisition/link/gain_curve.h"
 #include "shell/acquisition_wiring.h"
 #include "shell/main_form.h"
 #include "window_fixture.h"
@@ -58,6 +59,7 @@ class WiringTest : public WindowTest {
   std::string WriteProfile(const std::string& name, int traces, int samples) {
     T2Dview profile(&TProfileEnvironment::Current());
     profile.Settings().Init();
+    CommitGainCurve(profile.Settings(), false);
     profile.Settings().SetLongTrace(samples);
     std::vector<std::int16_t> trace(static_cast<std::size_t>(samples));
     for (int t = 0; t < traces; ++t) {
