@@ -74,8 +74,14 @@ TAcquisitionWiring::TAcquisitionWiring(TMainForm& main) : QObject(&main), main_(
   connect(portManager_.get(), &TPortManager::LinkStateChanged, this, [this] {
     if (settingsForm_->isVisible()) settingsForm_->RefreshSettings();
   });
+  // The modes have already ended; the operator learns why and that the traces are safe.
   connect(session_.get(), &TAcquisitionSession::LinkLost, this, [this](const QString& reason) {
-    TDialogs::Current().Tell(&main_, reason, TTellKind::Warning);
+    TDialogs::Current().Tell(&main_,
+                             tr("The connection to the control unit on %1 was lost (%2).\nAcquisition has "
+                                "stopped; the traces recorded so far are kept. Save the profile, then "
+                                "reconnect the unit to go on.")
+                                 .arg(QString::fromStdString(portSetup_.device), reason),
+                             TTellKind::Warning);
   });
   connect(session_.get(), &TAcquisitionSession::LinkError, this, [this](const QString& text) {
     TDialogs::Current().Tell(&main_, text, TTellKind::Error);

@@ -18,9 +18,13 @@ class PtyUnit {
     thread_ = std::thread([this] { device_->Serve(unit_, [this] { return stop_.load(); }, 10); });
   }
   ~PtyUnit() { Stop(); }
-  void Stop() {
+  // The unit falls silent; the line stays.
+  void Silence() {
     stop_ = true;
     if (thread_.joinable()) thread_.join();
+  }
+  void Stop() {
+    Silence();
     device_.reset();  // closing the pseudo-terminal makes the device vanish for the program
   }
   std::string Path() const { return device_->Path(); }

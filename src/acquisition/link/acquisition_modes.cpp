@@ -26,6 +26,7 @@ void TAcquisitionModes::Toggle(TAcquisitionMode mode) {
 
 void TAcquisitionModes::Engage(TAcquisitionMode mode) {
   mode_ = mode;
+  refusedBeforeMode_ = tracesRefused_;
   link_.RetryHandshake();
   if (mode == TAcquisitionMode::Run) window_.EnableWindowing(false);
   if (IAcquisitionTarget* target = window_.ActiveTarget()) {
@@ -71,8 +72,12 @@ void TAcquisitionModes::AfterAppend(IAcquisitionTarget& target) {
 void TAcquisitionModes::AppendToTarget(IAcquisitionTarget& target, std::span<const std::int16_t> samples) {
   // A trace of another length would shift every later trace of the profile; it cannot belong to it.
   const T2Dview& profile = target.Profile();
-  if (profile.RawSize() > 0 && static_cast<std::int64_t>(samples.size()) != profile.Settings().LongTrace()) {
-    ++tracesRefused_;
+  const std::int64_t expected = profile.Settings().LongTrace();
+  if (profile.RawSize() > 0 && static_cast<std::int64_t>(samples.size()) != expected) {
+    if (tracesRefused_++ == refusedBeforeMode_)  // once per mode: the next traces will not differ
+      window_.Warn("The control unit sent a trace of " + std::to_string(samples.size()) +
+                   " samples, but the traces of this profile hold " + std::to_string(expected) +
+                   " samples. Such traces are left out; the profile keeps its traces.");
     return;
   }
   target.Profile().AppendTrace(samples);

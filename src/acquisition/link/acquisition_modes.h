@@ -105,6 +105,7 @@ class TAcquisitionModes final : public ILinkHost {
   int odometer_ = 0;
   int odometerMult_ = 1;
   std::int64_t tracesRefused_ = 0;
+  std::int64_t refusedBeforeMode_ = 0;
 };
 
 // The marker a requested trace receives: shift (markers before it + 1) x odometer, as a 16-bit product.
