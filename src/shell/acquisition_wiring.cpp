@@ -87,6 +87,13 @@ TAcquisitionWiring::TAcquisitionWiring(TMainForm& main) : QObject(&main), main_(
     TDialogs::Current().Tell(&main_, text, TTellKind::Error);
   });
   scanner_->Start();
+  silenceTimer_.setSingleShot(true);
+  silenceTimer_.setInterval(kUnitSilenceMs);
+  connect(&silenceTimer_, &QTimer::timeout, this, &TAcquisitionWiring::TellUnitSilent);
+  connect(session_.get(), &TAcquisitionSession::Traffic, this, [this](bool received) {
+    if (received) WatchUnitSilence(true);
+  });
+  connect(session_.get(), &TAcquisitionSession::LinkOpenChanged, this, [this] { WatchUnitSilence(false); });
 
   main_.showAcquisitionSettings = [this] { ShowSettings(); };
   main_.applySettingsFile = [this](TProfileWindow& window, const QString& path) {
@@ -263,6 +270,26 @@ void TAcquisitionWiring::ModesChanged() {
   for (const auto& [action, mode] : pairs) action->setChecked(modes.Engaged(mode));
   syncingActions_ = false;
   main_.UpdateCommands();
+  WatchUnitSilence(false);
+}
+
+// In Step and Run the unit asks for work all the time; in Run by Wheel it is quiet while the cart stands.
+void TAcquisitionWiring::WatchUnitSilence(bool unitSpoke) {
+  const TAcquisitionModes& modes = session_->Modes();
+  const bool asking = modes.Engaged(TAcquisitionMode::Step) || modes.Engaged(TAcquisitionMode::Run);
+  if (!asking || !session_->LinkOpen()) silenceTimer_.stop();
+  else if (unitSpoke || !silenceTimer_.isActive()) silenceTimer_.start();
+}
+
+// Told once per silence: the timer starts again only when the unit speaks or a mode is engaged anew.
+void TAcquisitionWiring::TellUnitSilent() {
+  TDialogs::Current().Tell(&main_,
+                           tr("The control unit on %1 has sent nothing for %2 s. Check that it is switched on "
+                              "and connected. Acquisition goes on as soon as it sends again; the traces "
+                              "recorded so far are kept.")
+                               .arg(QString::fromStdString(portSetup_.device))
+                               .arg(silenceTimer_.interval() / 1000.0),
+                           TTellKind::Warning);
 }
 
 void TAcquisitionWiring::EnableWindowing(bool enabled) { main_.EnableWindowing(enabled); }

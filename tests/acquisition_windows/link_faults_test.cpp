@@ -61,3 +61,34 @@ TEST_F(WiringTest, TracesOfTheWrongLengthAreLeftOutWithOneMessagePerRun) {
 
 }  // namespace
 }  // namespace dorvane::test
+
+namespace dorvane::test {
+namespace {
+
+TEST_F(WiringTest, AUnitFallingSilentDuringRunIsToldOnceAndTheTracesStay) {
+  PtyUnit unit;
+  TProfileWindow* window = NewProfileOnTheSimulatedUnit(unit.Path());
+  ASSERT_TRUE(window);
+  wiring->SetUnitSilenceLimit(300);
+  main->Actions().runButton->trigger();
+  ASSERT_TRUE(ProcessUntil([&] { return window->Profile().NumTraces() >= 5; }));
+  EXPECT_TRUE(dialogs().told.isEmpty()) << "a working unit is never silent that long";
+
+  unit.Silence();
+  ASSERT_TRUE(ProcessUntil([&] { return !dialogs().told.isEmpty(); }));
+  ProcessUntil([] { return false; }, 900);  // three more limits pass: still one message
+  ASSERT_EQ(dialogs().told.size(), 1);
+  EXPECT_TRUE(dialogs().told.front().contains(QString::fromStdString(unit.Path())));
+  EXPECT_TRUE(main->Actions().runButton->isChecked());
+  const int traces = window->Profile().NumTraces();
+  main->Actions().runButton->trigger();
+  dialogs().files.push_back(QString::fromStdString(Path("kept.zarn")));
+  main->Actions().save->trigger();
+  T2Dview saved(&TProfileEnvironment::Current());
+  saved.LoadFromFile(Path("kept.zarn"));
+  EXPECT_EQ(saved.NumTraces(), traces);
+  wiring->PortManager().SetLinkOpen(false);
+}
+
+}  // namespace
+}  // namespace dorvane::test
