@@ -158,7 +158,7 @@ void TAcquisitionWiring::OpenAtStartUp() {
   try {
     portManager_->SetLinkOpen(true);
   } catch (const TLinkError& error) {
-    TDialogs::Current().Tell(&main_, QString::fromStdString(error.what()), TTellKind::Error);
+    TDialogs::Current().Tell(&main_, PortErrorText(portSetup_.device, error.what()), TTellKind::Error);
   }
 }
 
