@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "shell/annunciator.h"
 
 #include "acquisition/link/gain_curve.h"
 #include "acquisition/link_lights.h"
@@ -62,12 +61,8 @@ TAcquisitionWiring::TAcquisitionWiring(TMainForm& main) : QObject(&main), main_(
   settingsForm_->setGeometry(place.left, place.top, place.width, place.height);
   if (place.state == TWindowState::Maximized) settingsForm_->setWindowState(Qt::WindowMaximized);
 
-  // The lights that follow the link replace the main window's static ones.
-  if (auto* bar = qobject_cast<QToolBar*>(main_.Annunciator()->parentWidget()))
-    for (QAction* action : bar->actions())
-      if (bar->widgetForAction(action) == main_.Annunciator()) action->setVisible(false);
   lights_ = new TLinkLights(*session_, &main_);
-  main_.statusBar()->addPermanentWidget(lights_);
+  main_.SetLinkLights(lights_);
   scanner_ = new TPortScanner({}, this);
   connect(scanner_, &TPortScanner::Arrived, portManager_.get(), &TPortManager::DeviceArrived);
   connect(scanner_, &TPortScanner::Removed, portManager_.get(), &TPortManager::DeviceRemoved);

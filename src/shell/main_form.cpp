@@ -17,13 +17,13 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <cstring>
 #include <filesystem>
 #include <tuple>
 
 #include "base/file_stream.h"
-#include "shell/annunciator.h"
 #include "shell/main_profile_window.h"
 #include "shell/open_zarn_dialog.h"
 #include "shell/pictures.h"
@@ -41,6 +41,7 @@ namespace {
 
 constexpr int kMaximizedWidthReserve = 122;
 constexpr int kMaximizedHeightReserve = 30;
+constexpr int kLightsMargin = 2;  // between the link lights and the right edge of what can be seen
 
 // The document area with the background picture stretched over it.
 class TBackgroundArea final : public QMdiArea {
@@ -303,8 +304,9 @@ void TMainForm::CreateToolBars() {
   auto* spacer = new QWidget(top);
   spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   top->addWidget(spacer);
-  annunciator_ = new TAnnunciator(top);
-  top->addWidget(annunciator_);
+  lightsMargin_ = new QWidget(top);
+  lightsMargin_->setFixedWidth(kLightsMargin);
+  lightsMarginAction_ = top->addWidget(lightsMargin_);
 
   auto* left = new QToolBar(tr("Picture"), this);
   left->setObjectName("LeftToolBar");
@@ -530,9 +532,50 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TMainForm::SetSideWindows(QWidget* info, QWidget* tools) {
+  for (QWidget* side : {info, tools})
+    if (side) side->installEventFilter(this);
   infoWindow_ = info;
   toolsWindow_ = tools;
   PlaceSideWindows();
+}
+
+void TMainForm::SetLinkLights(QWidget* lights) {
+  auto* top = qobject_cast<QToolBar*>(lightsMargin_->parentWidget());
+  // A toolbar decides the visibility of its own widgets; the lights show and hide inside a holder.
+  auto* holder = new QWidget(top);
+  auto* row = new QHBoxLayout(holder);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addWidget(lights);
+  top->insertWidget(lightsMarginAction_, holder);
+  KeepLightsUncovered();
+}
+
+// The side windows stay on the screen, so beside a wide main window they cover its right end: the lights
+// move left of them.
+void TMainForm::KeepLightsUncovered() {
+  const QWidget* top = lightsMargin_->parentWidget();
+  const QRect bar(top->mapToGlobal(QPoint(0, 0)), top->size());
+  int covered = 0;
+  for (const QWidget* side : {infoWindow_.data(), toolsWindow_.data()}) {
+    if (!side || !side->isVisible()) continue;
+    const QRect frame = side->frameGeometry();
+    if (frame.intersects(bar)) covered = std::max(covered, bar.right() - frame.left() + 1);
+  }
+  lightsMargin_->setFixedWidth(kLightsMargin + covered);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+      if (watched == infoWindow_ || watched == toolsWindow_) KeepLightsUncovered();
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainForm::PlaceSideWindows() {
@@ -547,6 +590,7 @@ void TMainForm::PlaceSideWindows() {
     toolsWindow_->setGeometry(frame.right() + 1, frame.top() + infoHeight, infoWidth, frame.height() - infoHeight);
     KeepOnScreen(*toolsWindow_);  // a wide main window leaves less room beside it than the window needs
   }
+  KeepLightsUncovered();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

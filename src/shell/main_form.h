@@ -26,7 +26,6 @@ class TListOfTools;
 class TOpenZarnDialog;
 class TToolsForm;
 class TTraceSound;
-class TAnnunciator;
 
 // Every command of the main window. Commands reachable from a button and a menu entry share one action,
 // except Step and Run, whose menu entries and buttons follow different rules.
@@ -96,7 +95,6 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   const TRecentFiles& History() const { return history_; }
   QString StatusText(int panel) const;
   QProgressBar* ProgressBar() const { return progressBar_; }
-  TAnnunciator* Annunciator() const { return annunciator_; }
   QString HelpFile() const { return helpFile_; }
   QString ProgramDir() const { return programDir_; }
   QString LogFilePath() const;
@@ -108,6 +106,8 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
 
   // Side windows placed beside the main window whenever it moves or is resized (set by later issues).
   void SetSideWindows(QWidget* info, QWidget* tools);
+  // The lights of the serial link, at the right end of the top toolbar and never under a side window.
+  void SetLinkLights(QWidget* lights);
   // The tools window: its place and visibility from the configuration, the active window's chain, Window >
   // Tools and the tools button, the tool descriptions in the main window's language. Created after the main
   // window and destroyed before it, as it holds the main window's registry.
@@ -143,6 +143,7 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   void changeEvent(QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateActions();
@@ -162,6 +163,7 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   void FollowActiveProfile();
   void LockCommandsForMode();
   void PlaceSideWindows();
+  void KeepLightsUncovered();
   void TileProfileWindows(Qt::Orientation orientation);
   void ArrangeIcons();
   void ToggleOnActive(const std::function<void(TProfileWindow&)>& change);
@@ -188,7 +190,8 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   QMdiArea* mdi_ = nullptr;
   QProgressBar* progressBar_ = nullptr;
   std::array<QLabel*, 5> statusPanels_{};
-  TAnnunciator* annunciator_ = nullptr;
+  QWidget* lightsMargin_ = nullptr;
+  QAction* lightsMarginAction_ = nullptr;
   TOpenZarnDialog* openDialog_ = nullptr;
   std::unique_ptr<TTraceSound> traceSound_;
   QPointer<QWidget> lastActive_;
