@@ -92,3 +92,35 @@ TEST_F(WiringTest, AUnitFallingSilentDuringRunIsToldOnceAndTheTracesStay) {
 
 }  // namespace
 }  // namespace dorvane::test
+
+namespace dorvane::test {
+namespace {
+
+// A program folder whose traffic log cannot be written: a folder stands where the file would go.
+class UnwritableLogTest : public WiringTest {
+ protected:
+  UnwritableLogTest() : WiringTest(QString::fromStdString(ProgramFolder() + "/dorvane2")) {}
+  ~UnwritableLogTest() override { std::filesystem::remove_all(ProgramFolder()); }
+  static std::string ProgramFolder() {
+    const std::string folder = (std::filesystem::temp_directory_path() / "dorvane_unwritable_log").string();
+    std::filesystem::create_directories(folder + "/dorvane2.log");
+    std::filesystem::copy_file(std::string(DORVANE_BIN_DIR) + "/span.cfg", folder + "/span.cfg",
+                               std::filesystem::copy_options::overwrite_existing);
+    return folder;
+  }
+};
+
+TEST_F(UnwritableLogTest, ALogThatCannotBeWrittenIsToldOnce) {
+  wiring->PortManager().Setup().device = "sim";
+  wiring->PortManager().SetLogging(true);
+  wiring->PortManager().SetLinkOpen(true);
+  ASSERT_TRUE(wiring->PortManager().LinkOpen());
+  ProcessUntil([] { return false; }, 100);
+  wiring->PortManager().SetLinkOpen(false);
+  ProcessUntil([] { return false; }, 100);
+  ASSERT_EQ(dialogs().told.size(), 1) << dialogs().told.join("|").toStdString();
+  EXPECT_FALSE(dialogs().told.front().isEmpty());
+}
+
+}  // namespace
+}  // namespace dorvane::test
