@@ -20,10 +20,10 @@
 #include <functional>
 
 #include "acquisition/link/control_link.h"
+#include "acquisition/profile_settings_loading.h"
 #include "base/rounding.h"
 #include "profile/file_names.h"
 #include "profile/span_table.h"
-#include "acquisition/profile_settings_loading.h"
 #include "ui/dialog_facade.h"
 #include "ui/digit_edit.h"
 

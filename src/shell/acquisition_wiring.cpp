@@ -3,10 +3,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMdiArea>
-#include <QStatusBar>
 #include <QTimer>
-#include <QToolBar>
-
 
 #include "acquisition/link/gain_curve.h"
 #include "acquisition/link_lights.h"
