@@ -15,13 +15,16 @@ void TPortManager::SetLinkOpen(bool open) {
     return;
   }
   if (LinkOpen()) return;
-  if (setup_.device.empty()) {
-    const std::optional<std::string> chosen = choosePort_ ? choosePort_() : std::nullopt;
-    if (!chosen || chosen->empty()) throw TLinkError(kNoPortSelected);
-    setup_.device = *chosen;
-  }
+  if (setup_.device.empty() && !ChoosePort()) throw TLinkError(kNoPortSelected);
   session_.SetLogging(setup_.logging, logFile_);
   session_.OpenLink(setup_.device, {setup_.baud, setup_.dataBits, setup_.stopBits});
+}
+
+bool TPortManager::ChoosePort() {
+  const std::optional<std::string> chosen = choosePort_ ? choosePort_() : std::nullopt;
+  if (!chosen || chosen->empty()) return false;
+  setup_.device = *chosen;
+  return true;
 }
 
 void TPortManager::SetLogging(bool on) {

@@ -41,6 +41,8 @@ class TPortManager final : public QObject {
   bool Logging();
   void SendWait();
   void SetChooser(TChoosePort chooser) { choosePort_ = std::move(chooser); }
+  // Asks the chooser for another port; false, with the configured port kept, when the user cancels.
+  bool ChoosePort();
 
   // Device notifications from the port scanner; other ports than the configured one are ignored.
   void DeviceArrived(const std::string& device);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -41,6 +42,13 @@ TSelectPortDialog::TSelectPortDialog(const std::vector<std::string>& ports, QWid
 }
 
 std::string TSelectPortDialog::Chosen() const { return list_->currentText().trimmed().toStdString(); }
+
+QString PortErrorText(const std::string& device, const std::string& error) {
+  const QString port = QString::fromStdString(device);
+  const QString text = QString::fromStdString(error);
+  if (text.contains(port)) return text;
+  return QCoreApplication::translate("TPortSettingsForm", "Port %1 could not be opened: %2").arg(port, text);
+}
 
 std::optional<std::string> SelectPortDialog(QWidget* parent) {
   TSelectPortDialog dialog(SelectablePorts(), parent);
@@ -116,7 +124,7 @@ bool TPortSettingsForm::OpenShowingError(bool open) {
     manager_.SetLinkOpen(open);
     return true;
   } catch (const TLinkError& error) {
-    TDialogs::Current().Tell(this, QString::fromStdString(error.what()), TTellKind::Error);
+    TDialogs::Current().Tell(this, PortErrorText(manager_.Setup().device, error.what()), TTellKind::Error);
     return false;
   }
 }
@@ -133,29 +141,20 @@ void TPortSettingsForm::Apply() {
   Fill();
 }
 
+// Cancelling the chooser changes nothing: the configured port and the link stay as they were.
 void TPortSettingsForm::ChangePort() {
   const bool wasOpen = manager_.LinkOpen();
-  manager_.SetLinkOpen(false);
-  TPortSetup& setup = manager_.Setup();
-  const std::string configured = setup.device;
-  setup.device.clear();
-  const bool opened = OpenShowingError(true);
-  if (setup.device.empty()) {
-    // The chooser was cancelled: the port stays the one configured, open if it was.
-    setup.device = configured;
-    if (wasOpen) OpenShowingError(true);
-  } else if (opened && !wasOpen) {
+  if (manager_.ChoosePort()) {
     manager_.SetLinkOpen(false);
+    if (OpenShowingError(true) && !wasOpen) manager_.SetLinkOpen(false);
   }
   Fill();
 }
 
+// A port that will not open is told, so that the operator knows why the button springs back; cancelling
+// the chooser is not an error.
 void TPortSettingsForm::ToggleOpen(bool pressed) {
-  try {
-    manager_.SetLinkOpen(pressed);
-  } catch (const TLinkError&) {
-    // From the button an opening error only leaves the button released.
-  }
+  if (!pressed || !manager_.Setup().device.empty() || manager_.ChoosePort()) OpenShowingError(pressed);
   Fill();
 }
 

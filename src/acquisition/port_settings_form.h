@@ -33,6 +33,9 @@ class TSelectPortDialog final : public QDialog {
 // Shows the chooser modally; nullopt when cancelled.
 std::optional<std::string> SelectPortDialog(QWidget* parent);
 
+// An opening error as the operator reads it: it always names the port.
+QString PortErrorText(const std::string& device, const std::string& error);
+
 class TPortSettingsForm final : public QDialog {
   Q_OBJECT
  public:

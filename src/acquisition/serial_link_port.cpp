@@ -55,6 +55,8 @@ void TSerialLinkPort::WriteDevice(std::span<const std::uint8_t> bytes) {
                      port_.errorString().toStdString() + ")");
 }
 
+std::optional<bool> TSerialLinkPort::CtsAsserted() { return TCtsWatcher::ForDescriptor(port_.handle())(); }
+
 std::size_t TSerialLinkPort::PendingWriteBytes() const { return static_cast<std::size_t>(port_.bytesToWrite()); }
 
 void TSerialLinkPort::DrainDevice() {

@@ -31,6 +31,7 @@ class TSerialLinkPort final : public QObject, public TLinkPort, private IModemLi
   IModemLines& ModemLines() override { return *this; }
   void StartPulseWatch() override;
   void StopPulseWatch() override;
+  std::optional<bool> CtsAsserted() override;
   bool SetRts(bool on) override;
   bool SetDtr(bool on) override;
   void ReadAvailable();

@@ -20,7 +20,7 @@
 #include <functional>
 
 #include "acquisition/link/control_link.h"
-#include "acquisition/link/settings_file_apply.h"
+#include "acquisition/profile_settings_loading.h"
 #include "base/rounding.h"
 #include "profile/file_names.h"
 #include "profile/span_table.h"
@@ -88,7 +88,7 @@ void TSettingsForm::BuildMenu() {
   settings->addAction(tr("&New"), this, &TSettingsForm::NewSettings);
   settings->addAction(tr("&Open"), this, &TSettingsForm::OpenSettings);
   settings->addAction(tr("&Save"), this, &TSettingsForm::SaveSettings);
-  settings->addAction(tr("Save as"), this, &TSettingsForm::SaveSettingsAs);
+  settings->addAction(tr("Save as"), this, &TSettingsForm::SaveSettings);
   bar->addAction(tr("General Preferences"), this, [this] { host_.ShowPreferences(); });
   static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
 }
@@ -466,16 +466,16 @@ void TSettingsForm::StackingLeft() {
 void TSettingsForm::DirectionClicked() {
   TSettingData* settings = Settings();
   if (!settings) return;
-  const bool change =
-      settings->IsNew() ||
-      TDialogs::Current().Ask(this,
-                              tr("Direction has been saved previously. Are you sure you want to change the "
-                                 "direction?"),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
-  if (change)
+  if (settings->IsNew() || ConfirmDirectionChange())
     settings->SetDirection(settings->Direction() == TDirection::forth ? TDirection::back : TDirection::forth);
   RefreshSettings();
   host_.RedrawActiveProfile();
+}
+
+bool TSettingsForm::ConfirmDirectionChange() {
+  return TDialogs::Current().Ask(
+             this, tr("Direction has been saved previously. Are you sure you want to change the direction?"),
+             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void TSettingsForm::SwitchToggled() {
@@ -503,18 +503,16 @@ void TSettingsForm::AxisLabelModeChanged() {
 }
 
 void TSettingsForm::ApplySettingsFile(const QString& path) {
-  TSettingData* settings = Settings();
-  if (!settings || path.isEmpty()) return;
-  try {
-    dorvane::ApplySettingsFile(*settings, path.toStdString());
-  } catch (const std::exception& error) {
-    TDialogs::Current().Tell(this, QString::fromStdString(error.what()), TTellKind::Error);
-  }
+  T2Dview* profile = host_.ActiveProfile();
+  if (!profile || path.isEmpty()) return;
+  LoadSettingsInto(*profile, path, this, [this] { return ConfirmDirectionChange(); });
   RefreshSettings();
+  host_.RedrawActiveProfile();  // the drawing follows the direction
 }
 
 void TSettingsForm::NewSettings() {
-  if (TSettingData* settings = Settings()) settings->Init();
+  T2Dview* profile = host_.ActiveProfile();
+  if (!profile || !ResetSettings(*profile, this)) return;
   RefreshSettings();
 }
 
@@ -547,6 +545,8 @@ bool TSettingsForm::WriteSettingsFile(TSettingData& settings, const QString& pat
   }
 }
 
+// Both "Save" and "Save as" write a settings file beside the profile; neither changes where the profile
+// itself is saved nor whether it still needs saving.
 void TSettingsForm::SaveSettings() {
   T2Dview* profile = host_.ActiveProfile();
   if (!profile) return;
@@ -560,15 +560,6 @@ void TSettingsForm::SaveSettings() {
   settings.SetFileName(fileName);
   settings.SetNeedForSave(needForSave);
   profile->SetDataChanged(dataChanged);
-  RefreshSettings();
-}
-
-void TSettingsForm::SaveSettingsAs() {
-  T2Dview* profile = host_.ActiveProfile();
-  if (!profile) return;
-  const QString path = ChooseSettingsFile(true, tr("Save current settings"));
-  if (path.isEmpty()) return;
-  WriteSettingsFile(profile->Settings(), path);
   RefreshSettings();
 }
 

@@ -47,8 +47,8 @@ class TSettingsForm final : public QDialog {
   // Settings file commands.
   void NewSettings();
   void OpenSettings();
+  // "Save" and "Save as": a settings file; the profile keeps its own name and unsaved state.
   void SaveSettings();
-  void SaveSettingsAs();
   void CopyToBmp();
 
   // Parts exposed to the window tests.
@@ -90,6 +90,7 @@ class TSettingsForm final : public QDialog {
   void ShowStartStop(const TGainCurve& curve);
   void PlotCurve(const TGainCurve& curve);
   void PlotKnots(bool selected);
+  bool ConfirmDirectionChange();
   void FillSurveyItems();
   void SpeedLeft();
   void StepLeft();

@@ -3,20 +3,13 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMdiArea>
-#include <QStatusBar>
 #include <QTimer>
-#include <QToolBar>
-
-#include <filesystem>
-
-#include "shell/annunciator.h"
 
 #include "acquisition/link/gain_curve.h"
-#include "acquisition/link/traffic_log.h"
-#include "acquisition/link/settings_file_apply.h"
 #include "acquisition/link_lights.h"
 #include "acquisition/port_scanner.h"
 #include "acquisition/port_settings_form.h"
+#include "acquisition/profile_settings_loading.h"
 #include "acquisition/pref_form.h"
 #include "acquisition/settings_form.h"
 #include "acquisition/terminal/capture_file.h"
@@ -27,15 +20,6 @@
 #include "view/view2d_form.h"
 
 namespace dorvane {
-namespace {
-
-// The traffic log beside the program: its folder as spelt, only the file name in lower case.
-std::string LogPathOf(const TMainForm& main) {
-  const std::filesystem::path name = std::filesystem::path(main.LogFilePath().toStdString()).filename();
-  return TrafficLogPath((std::filesystem::path(main.ProgramDir().toStdString()) / name).string());
-}
-
-}  // namespace
 
 // A profile window as acquisition sees it: its profile, its pulse count and marker request, its drawing.
 class TAcquisitionWiring::TTarget final : public IAcquisitionTarget {
@@ -66,7 +50,7 @@ class TAcquisitionWiring::TTarget final : public IAcquisitionTarget {
 TAcquisitionWiring::TAcquisitionWiring(TMainForm& main) : QObject(&main), main_(main) {
   ReadSetup();
   session_ = std::make_unique<TAcquisitionSession>(*this);
-  portManager_ = std::make_unique<TPortManager>(*session_, portSetup_, LogPathOf(main_));
+  portManager_ = std::make_unique<TPortManager>(*session_, portSetup_, main_.LogFilePath().toStdString());
   portManager_->SetChooser([this] { return SelectPortDialog(&main_); });
   session_->Modes().SetOdometer(preferences_.odometer, preferences_.odometerMult);
 
@@ -76,32 +60,40 @@ TAcquisitionWiring::TAcquisitionWiring(TMainForm& main) : QObject(&main), main_(
   settingsForm_->setGeometry(place.left, place.top, place.width, place.height);
   if (place.state == TWindowState::Maximized) settingsForm_->setWindowState(Qt::WindowMaximized);
 
-  // The lights that follow the link replace the main window's static ones.
-  if (auto* bar = qobject_cast<QToolBar*>(main_.Annunciator()->parentWidget()))
-    for (QAction* action : bar->actions())
-      if (bar->widgetForAction(action) == main_.Annunciator()) action->setVisible(false);
   lights_ = new TLinkLights(*session_, &main_);
-  main_.statusBar()->addPermanentWidget(lights_);
+  main_.SetLinkLights(lights_);
   scanner_ = new TPortScanner({}, this);
   connect(scanner_, &TPortScanner::Arrived, portManager_.get(), &TPortManager::DeviceArrived);
   connect(scanner_, &TPortScanner::Removed, portManager_.get(), &TPortManager::DeviceRemoved);
   connect(portManager_.get(), &TPortManager::LinkStateChanged, this, [this] {
     if (settingsForm_->isVisible()) settingsForm_->RefreshSettings();
   });
+  // The modes have already ended; the operator learns why and that the traces are safe.
   connect(session_.get(), &TAcquisitionSession::LinkLost, this, [this](const QString& reason) {
-    TDialogs::Current().Tell(&main_, reason, TTellKind::Warning);
+    TDialogs::Current().Tell(&main_,
+                             tr("The connection to the control unit on %1 was lost (%2).\nAcquisition has "
+                                "stopped; the traces recorded so far are kept. Save the profile, then "
+                                "reconnect the unit to go on.")
+                                 .arg(QString::fromStdString(portSetup_.device), reason),
+                             TTellKind::Warning);
+  });
+  connect(session_.get(), &TAcquisitionSession::LinkError, this, [this](const QString& text) {
+    TDialogs::Current().Tell(&main_, text, TTellKind::Error);
   });
   scanner_->Start();
+  silenceTimer_.setSingleShot(true);
+  silenceTimer_.setInterval(kUnitSilenceMs);
+  connect(&silenceTimer_, &QTimer::timeout, this, &TAcquisitionWiring::TellUnitSilent);
+  connect(session_.get(), &TAcquisitionSession::Traffic, this, [this](bool received) {
+    if (received) WatchUnitSilence(true);
+  });
+  connect(session_.get(), &TAcquisitionSession::LinkOpenChanged, this, [this] { WatchUnitSilence(false); });
 
   main_.showAcquisitionSettings = [this] { ShowSettings(); };
   main_.applySettingsFile = [this](TProfileWindow& window, const QString& path) {
-    try {
-      ApplySettingsFile(window.Profile().Settings(), path.toStdString());
-      CommitGainCurve(window.Profile().Settings(), window.Profile().HasData());
-      session_->Link().ClearAcceptance();
-    } catch (const std::exception& error) {
-      TDialogs::Current().Tell(&main_, QString::fromStdString(error.what()), TTellKind::Error);
-    }
+    // A window of File > Create is still empty: it takes the whole record, so nothing is asked.
+    LoadSettingsInto(window.Profile(), path, &main_, [] { return false; });
+    session_->Link().ClearAcceptance();
   };
   main_.toggleAcquisition = [this](TMainForm::TAcquisitionMode mode, bool engaged) {
     ToggleMode(static_cast<int>(mode), engaged);
@@ -166,7 +158,7 @@ void TAcquisitionWiring::OpenAtStartUp() {
   try {
     portManager_->SetLinkOpen(true);
   } catch (const TLinkError& error) {
-    TDialogs::Current().Tell(&main_, QString::fromStdString(error.what()), TTellKind::Error);
+    TDialogs::Current().Tell(&main_, PortErrorText(portSetup_.device, error.what()), TTellKind::Error);
   }
 }
 
@@ -278,6 +270,26 @@ void TAcquisitionWiring::ModesChanged() {
   for (const auto& [action, mode] : pairs) action->setChecked(modes.Engaged(mode));
   syncingActions_ = false;
   main_.UpdateCommands();
+  WatchUnitSilence(false);
+}
+
+// In Step and Run the unit asks for work all the time; in Run by Wheel it is quiet while the cart stands.
+void TAcquisitionWiring::WatchUnitSilence(bool unitSpoke) {
+  const TAcquisitionModes& modes = session_->Modes();
+  const bool asking = modes.Engaged(TAcquisitionMode::Step) || modes.Engaged(TAcquisitionMode::Run);
+  if (!asking || !session_->LinkOpen()) silenceTimer_.stop();
+  else if (unitSpoke || !silenceTimer_.isActive()) silenceTimer_.start();
+}
+
+// Told once per silence: the timer starts again only when the unit speaks or a mode is engaged anew.
+void TAcquisitionWiring::TellUnitSilent() {
+  TDialogs::Current().Tell(&main_,
+                           tr("The control unit on %1 has sent nothing for %2 s. Check that it is switched on "
+                              "and connected. Acquisition goes on as soon as it sends again; the traces "
+                              "recorded so far are kept.")
+                               .arg(QString::fromStdString(portSetup_.device))
+                               .arg(silenceTimer_.interval() / 1000.0),
+                           TTellKind::Warning);
 }
 
 void TAcquisitionWiring::EnableWindowing(bool enabled) { main_.EnableWindowing(enabled); }

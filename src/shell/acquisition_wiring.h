@@ -4,6 +4,7 @@
 #pragma once
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <map>
 #include <memory>
@@ -36,6 +37,9 @@ class TAcquisitionWiring final : public QObject, public ISettingsHost, public IA
   TAcquisitionSession& Session() { return *session_; }
   void ShowSettings();
   void ShowPortSettings();
+  // How long Step or Run waits for a word from the unit before telling the operator it has gone quiet.
+  static constexpr int kUnitSilenceMs = 3000;
+  void SetUnitSilenceLimit(int ms) { silenceTimer_.setInterval(ms); }
 
   // ISettingsHost
   T2Dview* ActiveProfile() override;
@@ -67,6 +71,8 @@ class TAcquisitionWiring final : public QObject, public ISettingsHost, public IA
   void ReadSetup();
   void WriteSetup(TIniFile& ini);
   void ToggleMode(int mode, bool engaged);
+  void WatchUnitSilence(bool unitSpoke);
+  void TellUnitSilent();
 
   TMainForm& main_;
   TAcquisitionPreferences preferences_;
@@ -79,6 +85,7 @@ class TAcquisitionWiring final : public QObject, public ISettingsHost, public IA
   TLinkLights* lights_ = nullptr;
   std::map<QWidget*, std::unique_ptr<TTarget>> targets_;
   bool syncingActions_ = false;
+  QTimer silenceTimer_;
 };
 
 }  // namespace dorvane

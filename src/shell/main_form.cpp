@@ -17,13 +17,15 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <tuple>
 
+#include "acquisition/link/traffic_log.h"
 #include "base/file_stream.h"
-#include "shell/annunciator.h"
 #include "shell/main_profile_window.h"
 #include "shell/open_zarn_dialog.h"
 #include "shell/pictures.h"
@@ -41,6 +43,7 @@ namespace {
 
 constexpr int kMaximizedWidthReserve = 122;
 constexpr int kMaximizedHeightReserve = 30;
+constexpr int kLightsMargin = 2;  // between the link lights and the right edge of what can be seen
 
 // The document area with the background picture stretched over it.
 class TBackgroundArea final : public QMdiArea {
@@ -303,8 +306,9 @@ void TMainForm::CreateToolBars() {
   auto* spacer = new QWidget(top);
   spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   top->addWidget(spacer);
-  annunciator_ = new TAnnunciator(top);
-  top->addWidget(annunciator_);
+  lightsMargin_ = new QWidget(top);
+  lightsMargin_->setFixedWidth(kLightsMargin);
+  lightsMarginAction_ = top->addWidget(lightsMargin_);
 
   auto* left = new QToolBar(tr("Picture"), this);
   left->setObjectName("LeftToolBar");
@@ -531,9 +535,50 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TMainForm::SetSideWindows(QWidget* info, QWidget* tools) {
+  for (QWidget* side : {info, tools})
+    if (side) side->installEventFilter(this);
   infoWindow_ = info;
   toolsWindow_ = tools;
   PlaceSideWindows();
+}
+
+void TMainForm::SetLinkLights(QWidget* lights) {
+  auto* top = qobject_cast<QToolBar*>(lightsMargin_->parentWidget());
+  // A toolbar decides the visibility of its own widgets; the lights show and hide inside a holder.
+  auto* holder = new QWidget(top);
+  auto* row = new QHBoxLayout(holder);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addWidget(lights);
+  top->insertWidget(lightsMarginAction_, holder);
+  KeepLightsUncovered();
+}
+
+// The side windows stay on the screen, so beside a wide main window they cover its right end: the lights
+// move left of them.
+void TMainForm::KeepLightsUncovered() {
+  const QWidget* top = lightsMargin_->parentWidget();
+  const QRect bar(top->mapToGlobal(QPoint(0, 0)), top->size());
+  int covered = 0;
+  for (const QWidget* side : {infoWindow_.data(), toolsWindow_.data()}) {
+    if (!side || !side->isVisible()) continue;
+    const QRect frame = side->frameGeometry();
+    if (frame.intersects(bar)) covered = std::max(covered, bar.right() - frame.left() + 1);
+  }
+  lightsMargin_->setFixedWidth(kLightsMargin + covered);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+      if (watched == infoWindow_ || watched == toolsWindow_) KeepLightsUncovered();
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainForm::PlaceSideWindows() {
@@ -548,6 +593,7 @@ void TMainForm::PlaceSideWindows() {
     toolsWindow_->setGeometry(frame.right() + 1, frame.top() + infoHeight, infoWidth, frame.height() - infoHeight);
     KeepOnScreen(*toolsWindow_);  // a wide main window leaves less room beside it than the window needs
   }
+  KeepLightsUncovered();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -613,6 +659,12 @@ void TMainForm::FileOpen() {
 }
 
 void TMainForm::OpenFile(const QString& path) {
+  // A window opened now would become the active one and take the traces meant for the profile acquiring.
+  if (EngagedMode()) {
+    TDialogs::Current().Tell(this, tr("Acquisition is in progress. End it, then open \"%1\".").arg(path),
+                             TTellKind::Information);
+    return;
+  }
   TProfileWindow* window = CreateProfileWindow(false);
   LoadInto(*window, path, true);
   UpdateCommands();
@@ -694,6 +746,7 @@ void TMainForm::ShowHistory() {
     entry->setVisible(filled);
   }
   reopenMenu_->menuAction()->setEnabled(!paths.empty());
+  LockCommandsForMode();
 }
 
 // ---- commands ----
@@ -734,17 +787,25 @@ void TMainForm::ToggleOnActive(const std::function<void(TProfileWindow&)>& chang
 
 void TMainForm::UpdateCommands() {
   auto& a = actions_;
-  if (a.runButton->isChecked()) return;
+  // While Run fills the active profile, nothing about the windows may change.
+  if (!a.runButton->isChecked()) FollowActiveProfile();
+  LockCommandsForMode();
+}
+
+void TMainForm::FollowActiveProfile() {
+  auto& a = actions_;
   TProfileWindow* active = ActiveProfileWindow();
   const bool any = !ProfileWindows().isEmpty();
+  for (QAction* action : {a.create, a.open, a.tools, a.terminal}) action->setEnabled(true);
   for (QAction* action : {a.close, a.save, a.saveAs, a.print, a.exportBmp, a.exportWmf, a.exportDat,
                           a.acquisitionSettings, a.brightnessContrast, a.showGrid, a.showTopoMarkers, a.zoomIn,
                           a.zoomOut, a.handTool, a.traceTool, a.proportional, a.nullDepth, a.editMarkers,
                           a.zoomToWidth, a.zoomToHeight, a.openPalette, a.keypadPlus, a.keypadMinus}) {
     action->setEnabled(any);
   }
-  exportMenu_->menuAction()->setEnabled(any);
-  pictureMenu_->menuAction()->setEnabled(any);
+  for (QMenu* menu : {exportMenu_, pictureMenu_}) menu->menuAction()->setEnabled(any);
+  for (QMenu* menu : {importMenu_, windowMenu_}) menu->menuAction()->setEnabled(true);
+  reopenMenu_->menuAction()->setEnabled(!history_.Paths().empty());
   a.languages->setEnabled(!any);
   a.proportional->setChecked(active && active->Proportional());
   const bool hasData = active && active->Profile().HasData();
@@ -775,6 +836,42 @@ void TMainForm::UpdateCommands() {
   if (activeWidget != lastActive_) emit ActiveProfileWindowChanged(active);
   lastActive_ = activeWidget;
   emit ProfileCommandsEnabled(any);
+}
+
+std::optional<TMainForm::TAcquisitionMode> TMainForm::EngagedMode() const {
+  if (actions_.stepButton->isChecked()) return TAcquisitionMode::Step;
+  if (actions_.runButton->isChecked()) return TAcquisitionMode::Run;
+  if (actions_.wheelButton->isChecked()) return TAcquisitionMode::Wheel;
+  return std::nullopt;
+}
+
+// An engaged mode keeps its traces in the active profile: nothing may open, close, save or redraw it
+// meanwhile, and only the engaged mode's own command stays usable, to end it.
+void TMainForm::LockCommandsForMode() {
+  const std::optional<TAcquisitionMode> mode = EngagedMode();
+  if (!mode) return;
+  auto& a = actions_;
+  for (QAction* action : {a.create, a.open, a.close, a.save, a.saveAs, a.print, a.exportBmp, a.exportWmf,
+                          a.exportDat, a.acquisitionSettings, a.brightnessContrast, a.showGrid, a.zoomIn, a.zoomOut,
+                          a.zoomToWidth, a.zoomToHeight, a.openPalette, a.keypadPlus, a.keypadMinus, a.handTool,
+                          a.traceTool, a.nullDepth, a.tools, a.terminal}) {
+    action->setEnabled(false);
+  }
+  for (QMenu* menu : {reopenMenu_, importMenu_, exportMenu_, pictureMenu_, windowMenu_})
+    menu->menuAction()->setEnabled(false);
+  const std::tuple<QAction*, QAction*, TAcquisitionMode> modes[] = {
+      {a.stepButton, a.stepMenu, TAcquisitionMode::Step},
+      {a.runButton, a.runMenu, TAcquisitionMode::Run},
+      {a.wheelButton, a.wheelMenu, TAcquisitionMode::Wheel}};
+  for (const auto& [button, menu, buttonMode] : modes) {
+    button->setEnabled(buttonMode == *mode);
+    menu->setEnabled(buttonMode == *mode);
+  }
+  if (*mode == TAcquisitionMode::Run) {
+    a.editMarkers->setEnabled(false);
+    a.languages->setEnabled(false);
+  }
+  emit ProfileCommandsEnabled(false);
 }
 
 void TMainForm::EnableWindowing(bool on) {
@@ -817,7 +914,9 @@ QString TMainForm::PortDevice() const {
   return options_.port.isEmpty() ? QString::fromStdString(settings_.port.device) : options_.port;
 }
 
-QString TMainForm::LogFilePath() const { return WithExtension(options_.programPath.toLower(), ".log"); }
+QString TMainForm::LogFilePath() const {
+  return QString::fromStdString(TrafficLogPath(options_.programPath.toStdString()));
+}
 
 void TMainForm::TileProfileWindows(Qt::Orientation orientation) {
   QList<QMdiSubWindow*> windows;

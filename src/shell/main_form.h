@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "shell/configuration.h"
 #include "shell/profile_window.h"
@@ -26,7 +27,6 @@ class TListOfTools;
 class TOpenZarnDialog;
 class TToolsForm;
 class TTraceSound;
-class TAnnunciator;
 
 // Every command of the main window. Commands reachable from a button and a menu entry share one action,
 // except Step and Run, whose menu entries and buttons follow different rules.
@@ -96,7 +96,6 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   const TRecentFiles& History() const { return history_; }
   QString StatusText(int panel) const;
   QProgressBar* ProgressBar() const { return progressBar_; }
-  TAnnunciator* Annunciator() const { return annunciator_; }
   QString HelpFile() const { return helpFile_; }
   QString ProgramDir() const { return programDir_; }
   QString ProgramPath() const { return options_.programPath; }
@@ -109,6 +108,8 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
 
   // Side windows placed beside the main window whenever it moves or is resized (set by later issues).
   void SetSideWindows(QWidget* info, QWidget* tools);
+  // The lights of the serial link, at the right end of the top toolbar and never under a side window.
+  void SetLinkLights(QWidget* lights);
   // The tools window: its place and visibility from the configuration, the active window's chain, Window >
   // Tools and the tools button, the tool descriptions in the main window's language. Created after the main
   // window and destroyed before it, as it holds the main window's registry.
@@ -126,6 +127,8 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   // buttons spring back, so no mode seems engaged that nothing serves.
   enum class TAcquisitionMode { Step, Run, Wheel };
   std::function<void(TAcquisitionMode, bool engaged)> toggleAcquisition;
+  // The mode whose button is down, if any.
+  std::optional<TAcquisitionMode> EngagedMode() const;
 
  signals:
   // Windows that keep their own sections write them before the main window writes its own.
@@ -142,6 +145,7 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   void changeEvent(QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateActions();
@@ -158,7 +162,10 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   void SaveTo(TProfileWindow& window, const QString& path);
   void RememberSaved(TProfileWindow& window);
   void SetStatus(const QStringList& panels);
+  void FollowActiveProfile();
+  void LockCommandsForMode();
   void PlaceSideWindows();
+  void KeepLightsUncovered();
   void TileProfileWindows(Qt::Orientation orientation);
   void ArrangeIcons();
   void ToggleOnActive(const std::function<void(TProfileWindow&)>& change);
@@ -186,7 +193,8 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   QMdiArea* mdi_ = nullptr;
   QProgressBar* progressBar_ = nullptr;
   std::array<QLabel*, 5> statusPanels_{};
-  TAnnunciator* annunciator_ = nullptr;
+  QWidget* lightsMargin_ = nullptr;
+  QAction* lightsMarginAction_ = nullptr;
   TOpenZarnDialog* openDialog_ = nullptr;
   std::unique_ptr<TTraceSound> traceSound_;
   QPointer<QWidget> lastActive_;

@@ -31,6 +31,7 @@ class TSimulatorPort final : public TLinkPort, private IModemLines {
   IModemLines& ModemLines() override { return *this; }
   void StartPulseWatch() override { watching_ = true; }
   void StopPulseWatch() override { watching_ = false; }
+  std::optional<bool> CtsAsserted() override { return false; }  // released between odometer pulses
   bool SetRts(bool) override { return true; }
   bool SetDtr(bool) override { return true; }
 

@@ -13,7 +13,7 @@
 #include "acquisition/cts_watcher.h"
 #include "acquisition/link/gain_curve.h"
 #include "acquisition/link/headless_acquisition.h"
-#include "acquisition/mode_actions.h"
+#include "pty_unit.h"
 #include "simulator/unit_device.h"
 
 namespace dorvane {
@@ -113,27 +113,6 @@ TEST_F(SessionTest, MissingDeviceFailsToOpenInPlainWords) {
   EXPECT_FALSE(session.LinkOpen());
 }
 
-// The unit served on a pseudo-terminal by a thread of its own, as zarn simulate --pty does.
-class PtyUnit {
- public:
-  PtyUnit() : device_(TUnitDevice::CreatePty()), unit_(ParseUnitOptions("request-interval=5")) {
-    thread_ = std::thread([this] { device_->Serve(unit_, [this] { return stop_.load(); }, 10); });
-  }
-  ~PtyUnit() { Stop(); }
-  void Stop() {
-    stop_ = true;
-    if (thread_.joinable()) thread_.join();
-    device_.reset();  // closing the pseudo-terminal makes the device vanish for the program
-  }
-  std::string Path() const { return device_->Path(); }
-
- private:
-  std::optional<TUnitDevice> device_;
-  TSimulatedUnit unit_;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-};
-
 TEST_F(SessionTest, SerialPortOnAPseudoTerminalAndThePortVanishingDuringRun) {
   PtyUnit unit;
   session.OpenLink(unit.Path());
@@ -147,34 +126,6 @@ TEST_F(SessionTest, SerialPortOnAPseudoTerminalAndThePortVanishingDuringRun) {
   EXPECT_FALSE(session.LinkOpen());
   EXPECT_EQ(session.Modes().Mode(), TAcquisitionMode::None);
   EXPECT_GE(window.Profile().NumTraces(), 10);
-}
-
-}  // namespace
-}  // namespace dorvane
-
-namespace dorvane {
-namespace {
-
-TEST_F(SessionTest, ModeActionsFollowTheModes) {
-  TModeActions actions(session.Modes());
-  EXPECT_EQ(actions.Step()->shortcut(), QKeySequence(Qt::Key_F8));
-  EXPECT_EQ(actions.Run()->text(), "Run ");
-  EXPECT_EQ(actions.Wheel()->shortcut(), QKeySequence(Qt::Key_F10));
-  actions.Run()->trigger();
-  EXPECT_TRUE(actions.Run()->isChecked());
-  EXPECT_TRUE(session.Modes().Engaged(TAcquisitionMode::Run));
-  EXPECT_FALSE(actions.Step()->isEnabled());
-  EXPECT_FALSE(actions.Wheel()->isEnabled());
-  actions.Run()->trigger();
-  EXPECT_FALSE(actions.Run()->isChecked());
-  EXPECT_TRUE(actions.Step()->isEnabled());
-  // Step ends with its trace; the window refreshes the actions when the modes tell it.
-  actions.Step()->trigger();
-  EXPECT_TRUE(actions.Step()->isChecked());
-  session.Modes().TraceReceived(std::vector<std::int16_t>(10, 1));
-  actions.Refresh();
-  EXPECT_FALSE(actions.Step()->isChecked());
-  EXPECT_EQ(window.Profile().NumTraces(), 1);
 }
 
 }  // namespace

@@ -1,45 +1,13 @@
-#include "shell/acquisition_wiring.h"
-
-#include <QAction>
-#include <QMenu>
 #include <QTest>
 
 #include <filesystem>
 
 #include "acquisition/settings_form.h"
 #include "base/ini_file.h"
-#include "shell/main_form.h"
-#include "window_fixture.h"
+#include "wiring_fixture.h"
 
 namespace dorvane::test {
 namespace {
-
-class WiringTest : public WindowTest {
- protected:
-  WiringTest() {
-    TMainFormOptions options;
-    options.programPath = QString(DORVANE_BIN_DIR) + "/Dorvane2";
-    options.configurationPath = QString::fromStdString(Path("dorvane2.ini"));
-    main = std::make_unique<TMainForm>(options);
-    wiring = new TAcquisitionWiring(*main);
-  }
-  ~WiringTest() override {
-    for (auto* window : main->ProfileWindows()) window->Profile().SetDataChanged(false);
-    main.reset();
-  }
-  // A new profile window, active, with the link open to the simulated unit; nullptr if it never became active.
-  TProfileWindow* NewProfileOnTheSimulatedUnit() {
-    main->show();
-    TProfileWindow* window = main->CreateProfileWindow(true);
-    if (!ProcessUntil([&] { return main->ActiveProfileWindow() == window; })) return nullptr;
-    wiring->PortManager().Setup().device = "sim";
-    wiring->PortManager().SetLinkOpen(true);
-    return window;
-  }
-
-  std::unique_ptr<TMainForm> main;
-  TAcquisitionWiring* wiring = nullptr;
-};
 
 TEST_F(WiringTest, RunFromTheToolbarFillsTheNewProfileFromTheSimulatedUnit) {
   TProfileWindow* window = NewProfileOnTheSimulatedUnit();

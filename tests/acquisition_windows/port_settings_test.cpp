@@ -43,26 +43,36 @@ TEST_F(PortTest, OpeningWithoutAPortAsksTheChooserAndCancellingLeavesItClosed) {
   EXPECT_FALSE(window.OpenButton()->isChecked());
   EXPECT_EQ(window.OpenButton()->text(), "Open Port");
   EXPECT_TRUE(dialogs().told.isEmpty());  // the button swallows the error
-
-  window.ChangePort();  // from "Change Port Number" the user sees it
-  EXPECT_EQ(dialogs().told, QStringList{"No port was chosen"});
-  EXPECT_EQ(setup.device, "");
 }
 
-TEST_F(PortTest, CancellingTheChooserKeepsTheConfiguredPortAndItsState) {
-  setup.device = "sim";
-  manager.SetChooser([]() -> std::optional<std::string> { return std::nullopt; });
+TEST_F(PortTest, APortThatWillNotOpenIsToldOnceNamingIt) {
+  setup.device = "/dev/dorvane-no-such-port";
   TPortSettingsForm window(manager);
-  window.ChangePort();
-  EXPECT_EQ(setup.device, "sim");
-  EXPECT_FALSE(manager.LinkOpen());
   window.OpenButton()->click();
-  ASSERT_TRUE(manager.LinkOpen());
-  window.ChangePort();
-  EXPECT_EQ(setup.device, "sim");
-  EXPECT_TRUE(manager.LinkOpen());
-  EXPECT_EQ(window.PortValue()->text(), "sim");
-  window.OpenButton()->click();
+  EXPECT_FALSE(window.OpenButton()->isChecked());
+  EXPECT_EQ(window.OpenButton()->text(), "Open Port");
+  ASSERT_EQ(dialogs().told.size(), 1);
+  EXPECT_TRUE(dialogs().told.front().contains("/dev/dorvane-no-such-port"));
+}
+
+TEST_F(PortTest, CancellingTheChooserOfChangePortKeepsTheConfiguredPortAndTheLink) {
+  int asked = 0;
+  manager.SetChooser([&]() -> std::optional<std::string> {
+    ++asked;
+    return std::nullopt;
+  });
+  for (const bool open : {false, true}) {
+    setup.device = "sim";
+    manager.SetLinkOpen(open);
+    TPortSettingsForm window(manager);
+    window.ChangePort();
+    EXPECT_EQ(setup.device, "sim");
+    EXPECT_EQ(manager.LinkOpen(), open);
+    EXPECT_EQ(window.PortValue()->text(), "sim");
+    EXPECT_TRUE(dialogs().told.isEmpty()) << dialogs().told.join("|").toStdString();
+  }
+  EXPECT_EQ(asked, 2);
+  manager.SetLinkOpen(false);
 }
 
 TEST_F(PortTest, ChangePortSwitchesBetweenAPseudoTerminalAndTheSimulatedUnit) {

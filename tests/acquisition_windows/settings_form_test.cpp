@@ -194,9 +194,7 @@ TEST_F(WindowTest, SaveKeepsTheProfilesNameAndStateAndReadsBack) {
   EXPECT_EQ(read.Stop(), Settings().Stop());
 
   dialogs().files.push_back(QString::fromStdString(Path("other.stt")));
-  form->SaveSettingsAs();
-  EXPECT_EQ(Settings().FileName(), Path("other.stt"));
-  EXPECT_FALSE(Settings().NeedForSave());
+  form->SaveSettings();
   EXPECT_TRUE(dialogs().fileRequests.back().directory.isEmpty());  // back where the user was
 }
 

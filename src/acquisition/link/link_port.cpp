@@ -22,6 +22,7 @@ void TLinkPort::SetLinkOpen(bool open) {
   ModemLines().SetRts(true);
   ModemLines().SetDtr(true);
   if (OnOpenChanged) OnOpenChanged(true);
+  if (const std::optional<bool> cts = CtsAsserted(); cts && OnCtsState) OnCtsState(*cts);
   StartPulseWatch();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -71,6 +72,8 @@ class TLinkPort {
   virtual IModemLines& ModemLines() = 0;
   virtual void StartPulseWatch() = 0;
   virtual void StopPulseWatch() = 0;
+  // The CTS line as it reads now, for the indicator at opening; nullopt without modem lines.
+  virtual std::optional<bool> CtsAsserted() { return std::nullopt; }
 
   // For subclasses: bytes arrived, the CTS line changed, the device vanished.
   void Deliver(std::span<const std::uint8_t> bytes);
