@@ -55,7 +55,11 @@ void TSerialLinkPort::WriteDevice(std::span<const std::uint8_t> bytes) {
                      port_.errorString().toStdString() + ")");
 }
 
-std::optional<bool> TSerialLinkPort::CtsAsserted() { return TCtsWatcher::ForDescriptor(port_.handle())(); }
+std::optional<bool> TSerialLinkPort::CtsAsserted() {
+  const std::optional<TCtsSample> sample = TCtsWatcher::ForDescriptor(port_.handle())();
+  if (!sample) return std::nullopt;
+  return sample->asserted;
+}
 
 std::size_t TSerialLinkPort::PendingWriteBytes() const { return static_cast<std::size_t>(port_.bytesToWrite()); }
 
