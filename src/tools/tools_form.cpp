@@ -205,7 +205,7 @@ void TToolsForm::ShowStatus() {
   else if (chain_->Running())
     statusBar_->showMessage(tr("Running the tools..."));
   else if (chain_->LastRunStopped())
-    statusBar_->showMessage(tr("Stopped: not every tool was applied"));
+    statusBar_->showMessage(tr("Run stopped before the end"));
   else
     statusBar_->showMessage(tr("%n tool(s)", nullptr, chain_->Count()));
 }

@@ -446,7 +446,7 @@ TEST_F(ChainsTest, StopEndsALongRunAndExecuteAllRunsTheWholeChainAgain) {
   WhileTheFirstToolRuns(window, [this] { tools->ExecuteAllClicked(); });
   tools->ExecuteAllClicked();
   EXPECT_FALSE(secondRan);
-  EXPECT_EQ(StatusText(*tools), "Stopped: not every tool was applied");
+  EXPECT_EQ(StatusText(*tools), "Run stopped before the end");
   EXPECT_TRUE(window.Tools().LastRunStopped());
   EXPECT_NE(window.Profile().ExDat(), whole);
 

@@ -119,7 +119,7 @@ TEST_F(ToolsForm, WhileTheChainRunsTheWindowIsBusyRefusesEditsAndStops) {
   EXPECT_TRUE(dialogs().told.isEmpty());
   EXPECT_TRUE(chain.LastRunStopped());
   EXPECT_EQ(profile.ExDat(), (std::vector<long double>{-5, 5}));  // stopped before the first tool
-  EXPECT_EQ(form.findChild<QStatusBar*>()->currentMessage(), "Stopped: not every tool was applied");
+  EXPECT_EQ(form.findChild<QStatusBar*>()->currentMessage(), "Run stopped before the end");
   EXPECT_EQ(form.ExecuteAllButton()->text(), "Execute all");
   EXPECT_TRUE(form.AddButton()->isEnabled());
 
