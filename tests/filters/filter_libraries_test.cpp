@@ -313,6 +313,7 @@ TEST(ToolLibraries, ALongProfileSurvivesEditsAndMovingSamplesDuringARun) {
   int events = 0;
   int refused = 0;
   int appended = 0;
+  bool closable = false;
   chain.processEvents = [&] {
     if (!chain.Running() || appended == 6 || ++events % 2000 != 0) return;
     const std::vector<std::function<void()>> edits = {
@@ -326,6 +327,7 @@ TEST(ToolLibraries, ALongProfileSurvivesEditsAndMovingSamplesDuringARun) {
         ++refused;
       }
     }
+    closable = closable || chain.ChainIdle();  // what the profile window asks before it closes
     // As a step of the acquisition would: a trace arrives, and the chain is asked to run again.
     profile.AppendTrace(samples);
     profile.ExDat().shrink_to_fit();
@@ -335,6 +337,7 @@ TEST(ToolLibraries, ALongProfileSurvivesEditsAndMovingSamplesDuringARun) {
   chain.RunChain(0);
   ASSERT_EQ(appended, 6);
   EXPECT_EQ(refused, 7 * appended);
+  EXPECT_FALSE(closable);
   EXPECT_EQ(chain.Count(), 5);
   EXPECT_EQ(profile.NumSamples(), (kTraces + appended) * kSamples);
   EXPECT_FALSE(chain.Running());
