@@ -315,7 +315,8 @@ TEST(ToolLibraries, ALongProfileSurvivesEditsAndMovingSamplesDuringARun) {
   int appended = 0;
   bool closable = false;
   chain.processEvents = [&] {
-    if (!chain.Running() || appended == 6 || ++events % 2000 != 0) return;
+    // Two events in each of the three tools that let events run.
+    if (!chain.Running() || appended == 6 || ++events % 8000 != 0) return;
     const std::vector<std::function<void()>> edits = {
         [&] { chain.Remove(0); }, [&] { chain.ClearSet(); }, [&] { chain.Reorder(4, 0); },
         [&] { chain.ToggleExecuting(); }, [&] { chain.AddTool("Abs"); }, [&] { chain.ShowProperties(); },
