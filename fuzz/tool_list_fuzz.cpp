@@ -1,5 +1,5 @@
 // Fuzz target: any bytes as a tool-list (.tls) or stencil (.stcl) file, read into a chain with the real tool
-// libraries of the plugins folder registered, then run over a small profile.
+// libraries of the plugins folder registered, run over a small profile, then written and read back.
 #include <cstdint>
 #include <stdexcept>
 
@@ -35,5 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // a cut file keeps the entries read before it
   }
   chain.RunChain(0);
+
+  // What was read, missing tools' blocks included, is written and read back as it stands.
+  dorvane::TMemoryStream saved;
+  chain.WriteToolList(saved);
+  saved.Seek(0);
+  dorvane::TToolChain again(profile, host, registry, state);
+  again.ReadToolList(saved);
+  if (again.Count() != chain.Count()) __builtin_trap();
+  for (int i = 0; i < chain.Count(); ++i)
+    if (again.Entry(i).text != chain.Entry(i).text || again.Entry(i).icon != chain.Entry(i).icon) __builtin_trap();
   return 0;
 }

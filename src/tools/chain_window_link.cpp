@@ -11,7 +11,8 @@ namespace dorvane {
 void LinkChainToWindow(QWidget& window, TProfileHost& host, TToolChain& chain) {
   host.hasWindow = true;
   host.dialogParent = &window;
-  host.processEvents = [] { QCoreApplication::processEvents(); };
+  // A tool's events go through its chain, which can end the run there when the user stops it.
+  host.processEvents = [&chain] { chain.YieldToEvents(); };
   host.notifyToolChanged = [&chain] { chain.ToolChanged(); };
   host.postToolChanged = [&window, &chain] {
     QMetaObject::invokeMethod(&window, [&chain] { chain.ToolChanged(); }, Qt::QueuedConnection);

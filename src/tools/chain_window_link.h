@@ -1,5 +1,6 @@
 // Wires a profile window to its chain and host services the Qt way: the blocking notification runs the
-// chain's handler at once, the queued one after the caller has returned, and pending events are Qt's.
+// chain's handler at once, the queued one after the caller has returned, and pending events are Qt's (a
+// tool's go through the chain, which can stop the run there).
 #pragma once
 
 class QWidget;

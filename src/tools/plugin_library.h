@@ -2,7 +2,10 @@
 // which frees the object through its own library and keeps that library loaded while the object lives.
 #pragma once
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "tools/plugin_api.h"
 
@@ -41,5 +44,35 @@ class TPluginLibrary : public std::enable_shared_from_this<TPluginLibrary> {
   TGetTool getTool_;
   TDestroyTool destroyTool_;
 };
+
+// An error raised inside a plug-in, with its text copied into the host: the library's own error object may
+// not be touched once the library is unloaded (zarn unloads it while the error travels to its report).
+class TPluginError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The host's signal that ends a chain run the user stopped; it passes through the tool that was running.
+class TRunStopped : public std::exception {
+ public:
+  const char* what() const noexcept override { return "The run was stopped"; }
+};
+
+// Calls into a plug-in. Its errors leave as the host's Error, with the plug-in's text or `failureText` (the
+// host's own text for a failure of that call); the host's stop signal and out-of-memory pass as they are.
+template <typename Error = TPluginError, typename Call>
+decltype(auto) CallPlugin(Call&& call, const char* failureText = nullptr) {
+  try {
+    return std::forward<Call>(call)();
+  } catch (const TRunStopped&) {
+    throw;
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception& error) {
+    throw Error(failureText != nullptr ? failureText : error.what());
+  } catch (...) {
+    throw Error(failureText != nullptr ? failureText : "Unknown error in a plug-in");
+  }
+}
 
 }  // namespace dorvane

@@ -14,37 +14,51 @@
 namespace dorvane {
 namespace {
 
-// Clears the run flags however the run ends, an out-of-memory error of a tool included.
-class TRunScope {
- public:
-  TRunScope(TChainRunState& state, bool& idle) : state_(state), idle_(idle) {
-    state_.pending = false;
-    state_.busy = true;
-  }
-  ~TRunScope() {
-    idle_ = true;
-    state_.busy = false;
-  }
-  TRunScope(const TRunScope&) = delete;
-  TRunScope& operator=(const TRunScope&) = delete;
-
- private:
-  TChainRunState& state_;
-  bool& idle_;
-};
+constexpr char kStreamReadError[] = "Stream read error";
 
 }  // namespace
+
+bool TChainRunState::Waiting(const TToolChain& chain) const {
+  return std::find(waiting.begin(), waiting.end(), &chain) != waiting.end();
+}
 
 TChainRunState& TChainRunState::Shared() {
   static TChainRunState state;
   return state;
 }
 
+// Marks this chain as the one running and clears the run flags however the run ends, an out-of-memory error
+// of a tool included.
+class TToolChain::TRunScope {
+ public:
+  explicit TRunScope(TToolChain& chain) : chain_(chain) {
+    TChainRunState& state = chain_.state_;
+    std::erase(state.waiting, &chain_);  // this run answers the requests made before it
+    state.running = &chain_;
+    chain_.running_ = true;
+    chain_.stopRequested_ = false;
+    chain_.lastRunStopped_ = false;
+    if (chain_.busyChanged) chain_.busyChanged(true);
+  }
+  ~TRunScope() {
+    chain_.idle_ = true;
+    chain_.running_ = false;
+    chain_.stopRequested_ = false;
+    chain_.state_.running = nullptr;
+    if (chain_.busyChanged) chain_.busyChanged(false);
+  }
+  TRunScope(const TRunScope&) = delete;
+  TRunScope& operator=(const TRunScope&) = delete;
+
+ private:
+  TToolChain& chain_;
+};
+
 TToolChain::TToolChain(T2Dview& profile, plugin::IHostProfile& host, const TListOfTools& registry,
                        TChainRunState& state)
     : profile_(profile), host_(host), registry_(registry), state_(state) {}
 
-TToolChain::~TToolChain() = default;
+TToolChain::~TToolChain() { std::erase(state_.waiting, this); }
 
 void TToolChain::ProcessEvents() const {
   if (processEvents) processEvents();
@@ -52,6 +66,10 @@ void TToolChain::ProcessEvents() const {
 
 void TToolChain::Changed() const {
   if (entriesChanged) entriesChanged();
+}
+
+void TToolChain::RequireIdle() const {
+  if (running_) throw TChainBusyError();
 }
 
 void TToolChain::Touch() {
@@ -70,57 +88,92 @@ int TToolChain::RestartEntry(int k) const {
 }
 
 void TToolChain::ExecuteEntry(int index, bool restart) {
-  TChainEntry& entry = entries_[static_cast<std::size_t>(index)];
-  const int icon = entry.icon;
-  entry.icon = kIconRunning;
+  // Entries cannot change during a run, so the index stays valid while the tool lets events run.
+  const auto at = static_cast<std::size_t>(index);
+  struct TRunningIcon {
+    TToolChain& chain;
+    int index;
+    int icon;
+    ~TRunningIcon() {
+      chain.insideTool_ = false;
+      chain.entries_[static_cast<std::size_t>(index)].icon = icon;
+      if (chain.entryChanged) chain.entryChanged(index);
+    }
+  } running{*this, index, entries_[at].icon};
+  entries_[at].icon = kIconRunning;
   if (entryChanged) entryChanged(index);
-  try {
-    entry.tool->Execute(restart);
-  } catch (...) {
-    entry.icon = icon;
-    throw;
+  insideTool_ = true;
+  plugin::IPlugin* tool = entries_[at].tool.get();
+  CallPlugin([&] { tool->Execute(restart); });
+  if (!restart) entries_[at].primed = true;
+}
+
+void TToolChain::RunTools(int k) {
+  const int start = RestartEntry(k);
+  const bool restart = start >= 1;
+  if (!restart) {
+    profile_.ResetExDat();
+    primedSamples_ = profile_.NumSamples();
+    for (TChainEntry& entry : entries_) entry.primed = false;
   }
-  if (!restart) entry.primed = true;
-  entry.icon = icon;
-  if (entryChanged) entryChanged(index);
+  idle_ = false;
+  ProcessEvents();
+  const bool continuous = continuousAcquisition && continuousAcquisition();
+  try {
+    for (int i = start; !continuous && i < Count(); ++i) {
+      if (!entries_[static_cast<std::size_t>(i)].tool) continue;
+      ProcessEvents();
+      if (stopRequested_) throw TRunStopped();
+      ExecuteEntry(i, restart && i == start);
+      if (i > start) ProcessEvents();
+    }
+  } catch (const TRunStopped&) {
+    lastRunStopped_ = true;
+  }
+  idle_ = true;
+  if (runFinished) runFinished();
 }
 
 void TToolChain::RunChain(int k) {
-  const bool outermost = !state_.busy;
-  if (state_.busy) {
-    state_.pending = true;
-  } else {
-    TRunScope scope(state_, idle_);
-    if (profile_.RawSize() > 0) {
-      if (dragsAllowed) dragsAllowed(false);
-      int start = RestartEntry(k);
-      const bool restart = start >= 1;
-      if (!restart) {
-        profile_.ResetExDat();
-        primedSamples_ = profile_.NumSamples();
-        for (TChainEntry& entry : entries_) entry.primed = false;
-      }
-      idle_ = false;
-      ProcessEvents();
-      const bool continuous = continuousAcquisition && continuousAcquisition();
-      for (int i = start; !continuous && i < Count(); ++i) {
-        if (!entries_[static_cast<std::size_t>(i)].tool) continue;
-        ProcessEvents();
-        if (i >= Count() || !entries_[static_cast<std::size_t>(i)].tool) continue;  // edited meanwhile
-        ExecuteEntry(i, restart && i == start);
-        if (i > start) ProcessEvents();
-      }
-      idle_ = true;
-      if (runFinished) runFinished();
-    }
+  if (state_.Busy()) {
+    WaitForTurn();
+    return;
   }
-  if (state_.pending && !state_.busy) RunChain(currentIndex_);
-  if (outermost && dragsAllowed) dragsAllowed(true);
+  {
+    TRunScope scope(*this);
+    if (profile_.RawSize() > 0) RunTools(k);
+  }
+  // Each chain asked for meanwhile runs in its own window, from its own current entry.
+  while (!state_.Busy() && !state_.waiting.empty()) {
+    TToolChain* next = state_.waiting.front();
+    next->RunChain(next->currentIndex_);
+  }
+}
+
+void TToolChain::WaitForTurn() {
+  if (!state_.Waiting(*this)) state_.waiting.push_back(this);
+}
+
+void TToolChain::RequestStop() {
+  std::erase(state_.waiting, this);
+  if (running_) stopRequested_ = true;
+}
+
+void TToolChain::YieldToEvents() {
+  {
+    ++yieldDepth_;
+    struct TDepth {
+      int& depth;
+      ~TDepth() { --depth; }
+    } depth{yieldDepth_};
+    ProcessEvents();
+  }
+  if (stopRequested_ && insideTool_ && yieldDepth_ == 0) throw TRunStopped();
 }
 
 void TToolChain::ToolChanged(bool sentMessageWaiting) {
-  if (state_.busy || sentMessageWaiting) {
-    state_.pending = true;
+  if (state_.Busy() || sentMessageWaiting) {
+    WaitForTurn();
     return;
   }
   RunChain(currentIndex_);
@@ -139,6 +192,7 @@ void TToolChain::UpdateEntry(int index) {
 }
 
 int TToolChain::Append(TToolPtr tool, const std::string& missingName) {
+  RequireIdle();
   TChainEntry entry;
   entry.text = missingName;
   entry.tool = std::move(tool);
@@ -150,12 +204,14 @@ int TToolChain::Append(TToolPtr tool, const std::string& missingName) {
 }
 
 void TToolChain::RemoveEntry(int index) {
+  RequireIdle();
   if (index < 0 || index >= Count()) return;
   entries_.erase(entries_.begin() + index);
   Changed();
 }
 
 int TToolChain::MoveEntry(int from, int target) {
+  RequireIdle();
   if (from < 0 || from >= Count()) return from;
   target = std::clamp(target, 0, Count());
   TChainEntry entry = std::move(entries_[static_cast<std::size_t>(from)]);
@@ -167,6 +223,7 @@ int TToolChain::MoveEntry(int from, int target) {
 }
 
 void TToolChain::Clear() {
+  RequireIdle();
   while (!entries_.empty()) entries_.erase(entries_.begin());
   Changed();
 }
@@ -177,10 +234,11 @@ int TToolChain::ShowDialog(plugin::IPlugin& tool, bool adding) {
     ~TDialogScope() { current = nullptr; }
   } scope{dialogTool_};
   dialogTool_ = &tool;
-  return tool.ShowDialog(adding);
+  return CallPlugin([&] { return tool.ShowDialog(adding); });
 }
 
 bool TToolChain::AddTool(const std::string& name) {
+  RequireIdle();
   TToolPtr created = registry_.CreateTool(name, &host_);
   if (!created) return false;
   plugin::IPlugin* tool = created.get();
@@ -203,6 +261,7 @@ bool TToolChain::AddTool(const std::string& name) {
 }
 
 void TToolChain::Remove(int index) {
+  RequireIdle();
   if (index < 0 || index >= Count()) return;
   RemoveEntry(index);
   if (Count() > 0) currentIndex_ = 0;
@@ -211,6 +270,7 @@ void TToolChain::Remove(int index) {
 }
 
 int TToolChain::ShowProperties() {
+  RequireIdle();
   if (currentIndex_ < 0 || currentIndex_ >= Count()) return 0;
   plugin::IPlugin* tool = Tool(currentIndex_);
   if (tool == nullptr) return 0;
@@ -224,6 +284,7 @@ int TToolChain::ShowProperties() {
 }
 
 void TToolChain::ToggleExecuting() {
+  RequireIdle();
   if (currentIndex_ < 0 || currentIndex_ >= Count() || Tool(currentIndex_) == nullptr) return;
   plugin::IPlugin* tool = Tool(currentIndex_);
   tool->SetExecuting(!tool->GetExecuting());
@@ -233,6 +294,7 @@ void TToolChain::ToggleExecuting() {
 }
 
 void TToolChain::Reorder(int from, int target) {
+  RequireIdle();
   if (from < 0 || from >= Count()) return;
   const int moved = MoveEntry(from, target);
   Touch();
@@ -241,20 +303,36 @@ void TToolChain::Reorder(int from, int target) {
 }
 
 void TToolChain::ApplyStencil(const std::string& stencilFolder, const std::string& name) {
+  RequireIdle();
   Clear();
   RunChain(0);
   toolsModified_ = true;
-  if (!name.empty()) LoadToolList((std::filesystem::path(stencilFolder) / name).string());
-  Changed();
-  RunChain(0);
-  toolsModified_ = true;
+  const auto runWhatWasRead = [this] {
+    Changed();
+    RunChain(0);
+    toolsModified_ = true;
+  };
+  try {
+    if (!name.empty()) LoadToolList((std::filesystem::path(stencilFolder) / name).string());
+  } catch (...) {
+    runWhatWasRead();
+    throw;
+  }
+  runWhatWasRead();
 }
 
 void TToolChain::WriteToolList(TByteStream& stream) const {
   WriteToolsHeader(stream, profile_);
   TPluginStream pluginStream(stream);
-  for (const TChainEntry& entry : entries_)
-    if (entry.tool) entry.tool->SaveToStream(pluginStream);
+  for (const TChainEntry& entry : entries_) {
+    if (entry.tool) {
+      CallPlugin([&] { entry.tool->SaveToStream(pluginStream); });
+    } else if (!entry.storedBlock.empty()) {
+      const std::int64_t start = stream.Position();
+      stream.WriteI32(static_cast<std::int32_t>(start + 4 + static_cast<std::int64_t>(entry.storedBlock.size())));
+      stream.Write(entry.storedBlock.data(), entry.storedBlock.size());
+    }
+  }
 }
 
 void TToolChain::SaveToolList(const std::string& path) {
@@ -269,6 +347,7 @@ void TToolChain::SaveStencil(const std::string& path) const {
 }
 
 void TToolChain::ReadToolList(TByteStream& stream) {
+  RequireIdle();
   char signature[5] = {};
   if (stream.ReadSome(signature, sizeof signature) != sizeof signature || std::memcmp(signature, "TOOLS", 5) != 0)
     return;
@@ -276,28 +355,47 @@ void TToolChain::ReadToolList(TByteStream& stream) {
   profile_.SetContrast(stream.ReadI32());
   profile_.Settings().SetPalName(ReadStreamString(stream));
   if (stream.ReadU8() == plugin::kInterfaceVersion) {
-    TPluginStream pluginStream(stream);
     while (stream.Position() < stream.Size()) {
       const std::int64_t start = stream.Position();
       const std::int32_t end = stream.ReadI32();
       if (end <= start) break;  // a damaged block would make the reading go round
-      const std::string name = ReadStreamString(stream);
-      TToolPtr tool = registry_.CreateTool(name, &host_);
-      if (tool) tool->LoadFromStream(pluginStream);
-      const int index = Append(std::move(tool), name);
-      stream.Seek(end);
-      UpdateEntry(index);
+      ReadBlock(stream, start, end);
     }
   }
   Changed();
   toolsModified_ = false;
 }
 
+void TToolChain::ReadBlock(TByteStream& stream, std::int64_t start, std::int64_t end) {
+  const std::string name = ReadStreamString(stream);
+  TToolPtr tool = CallPlugin([&] { return registry_.CreateTool(name, &host_); });
+  std::vector<std::uint8_t> storedBlock;
+  if (tool) {
+    TPluginStream pluginStream(stream);
+    CallPlugin<TStreamError>([&] { tool->LoadFromStream(pluginStream); }, kStreamReadError);
+  } else {
+    // Kept as it is, up to the end of the file when the block claims more.
+    const std::int64_t blockStart = start + 4;
+    const std::int64_t stop = std::max(stream.Position(), std::min(end, stream.Size()));
+    stream.Seek(blockStart);
+    storedBlock.resize(static_cast<std::size_t>(stop - blockStart));
+    stream.Read(storedBlock.data(), storedBlock.size());
+  }
+  const int index = Append(std::move(tool), name);
+  entries_.back().storedBlock = std::move(storedBlock);
+  stream.Seek(end);
+  UpdateEntry(index);
+}
+
 void TToolChain::LoadToolList(const std::string& path) {
   std::error_code error;
   if (!std::filesystem::exists(path, error)) return;
   TFileStream stream = TFileStream::OpenRead(path);
-  ReadToolList(stream);
+  try {
+    ReadToolList(stream);
+  } catch (const TStreamError& failure) {
+    throw TStreamError(std::string(failure.what()) + " in file \"" + path + "\"");
+  }
 }
 
 std::vector<std::string> ListStencils(const std::string& folder) {

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,26 @@ struct TChainEntry {
   TToolPtr tool;     // none: a tool no registered library provides
   int icon = kIconMissing;
   bool primed = false;  // ran from fresh input on the current samples, so it can restart from its copy
+  // A missing tool's block as read, from its name on: written back so that nothing of it is lost.
+  std::vector<std::uint8_t> storedBlock;
 };
 
-// Shared by every window of the program: one chain runs at a time.
+class TToolChain;
+
+// Shared by every window of the program: one chain runs at a time; chains asked to run meanwhile wait, in
+// the order they asked, and each runs in its own window afterwards.
 struct TChainRunState {
-  bool busy = false;
-  bool pending = false;
+  TToolChain* running = nullptr;
+  std::vector<TToolChain*> waiting;
+  bool Busy() const { return running != nullptr; }
+  bool Waiting(const TToolChain& chain) const;
   static TChainRunState& Shared();
+};
+
+// An edit of a chain while it runs: the running tools must stay as they are until the run ends.
+class TChainBusyError : public std::logic_error {
+ public:
+  TChainBusyError() : std::logic_error("The tool chain is running") {}
 };
 
 constexpr char kToolListExtension[] = ".tls";
@@ -49,7 +63,7 @@ class TToolChain {
   std::function<void(int)> entryChanged;        // text or icon of one entry
   std::function<void()> entriesChanged;         // entries added, removed or moved
   std::function<void()> runFinished;            // refresh the trace plot, redraw the radargram
-  std::function<void(bool)> dragsAllowed;
+  std::function<void(bool)> busyChanged;        // a run of this chain started (true) or ended (false)
   std::function<void()> stencilSelectionCleared;
 
   int Count() const { return static_cast<int>(entries_.size()); }
@@ -60,6 +74,13 @@ class TToolChain {
   bool ToolsModified() const { return toolsModified_; }
   void SetToolsModified(bool value) { toolsModified_ = value; }
   bool ChainIdle() const { return idle_; }
+  // A run of this chain is in progress: its entries and tools cannot be edited until it ends.
+  bool Running() const { return running_; }
+  // Ends the run in progress at the next trace of the running tool (or before the next tool); the picture
+  // then shows the output of the tools before it. Requests to run again that were waiting are dropped.
+  void RequestStop();
+  // The last run was stopped before it reached the end of the chain.
+  bool LastRunStopped() const { return lastRunStopped_; }
   // The tool whose dialog is open (the area tool's target), or none.
   plugin::IPlugin* DialogTool() const { return dialogTool_; }
   T2Dview& Profile() const { return profile_; }
@@ -71,6 +92,9 @@ class TToolChain {
   void RunChain(int k);
   // WM_TOOLCHANGED: re-run from the current index, or once more after the run in progress.
   void ToolChanged(bool sentMessageWaiting = false);
+  // The host service a tool calls after each trace: lets pending events run, then ends the tool's run with
+  // TRunStopped when the user stopped it (only at the tool's own level, never inside an event handler).
+  void YieldToEvents();
   void UpdateEntry(int index);
 
   int Append(TToolPtr tool, const std::string& missingName = {});
@@ -79,7 +103,8 @@ class TToolChain {
   int MoveEntry(int from, int target);
   void Clear();
 
-  // Tools window actions. AddTool returns true when the tool's dialog accepted it.
+  // Tools window actions; each throws TChainBusyError while this chain runs. AddTool returns true when the
+  // tool's dialog accepted it.
   bool AddTool(const std::string& name);
   void Remove(int index);
   void ExecuteAll() { RunChain(0); }
@@ -87,26 +112,32 @@ class TToolChain {
   int ShowProperties();
   void ToggleExecuting();
   void Reorder(int from, int target);
-  // Replaces the chain by the stencil `name` of `stencilFolder`; an empty name only clears it.
+  // Replaces the chain by the stencil `name` of `stencilFolder`; an empty name only clears it. A damaged
+  // stencil keeps the entries read before the failure, and the picture shows them before the error leaves.
   void ApplyStencil(const std::string& stencilFolder, const std::string& name);
   void ClearSet() { ApplyStencil({}, {}); }
 
   void SaveToolList(const std::string& path);
   // Writes the chain as a stencil; the profile's own tool list is still unsaved afterwards.
   void SaveStencil(const std::string& path) const;
-  // Nothing happens when the file does not exist. Stream errors of a truncated file reach the caller;
-  // entries read before stay.
+  // Nothing happens when the file does not exist. A truncated or rejected block fails with "Stream read
+  // error" and the file's name; entries read before stay.
   void LoadToolList(const std::string& path);
   void WriteToolList(TByteStream& stream) const;
   void ReadToolList(TByteStream& stream);
 
  private:
+  class TRunScope;
+  void RequireIdle() const;
   void Touch();
   int RestartEntry(int k) const;
+  void RunTools(int k);
   void ExecuteEntry(int index, bool restart);
   void ProcessEvents() const;
   void Changed() const;
+  void WaitForTurn();
   int ShowDialog(plugin::IPlugin& tool, bool adding);
+  void ReadBlock(TByteStream& stream, std::int64_t start, std::int64_t end);
 
   T2Dview& profile_;
   plugin::IHostProfile& host_;
@@ -116,6 +147,11 @@ class TToolChain {
   int currentIndex_ = 0;
   bool toolsModified_ = false;
   bool idle_ = true;
+  bool running_ = false;
+  bool stopRequested_ = false;
+  bool lastRunStopped_ = false;
+  bool insideTool_ = false;
+  int yieldDepth_ = 0;
   std::int64_t primedSamples_ = -1;
   plugin::IPlugin* dialogTool_ = nullptr;
 };

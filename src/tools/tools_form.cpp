@@ -165,7 +165,7 @@ void TToolsForm::DetachChain() {
   if (chain_ == nullptr) return;
   chain_->entryChanged = nullptr;
   chain_->entriesChanged = nullptr;
-  chain_->dragsAllowed = nullptr;
+  chain_->busyChanged = nullptr;
   chain_->stencilSelectionCleared = nullptr;
   chain_ = nullptr;
 }
@@ -176,20 +176,41 @@ void TToolsForm::SetChain(TToolChain* chain) {
   if (chain_ != nullptr) {
     chain_->entryChanged = [this](int index) { UpdateItem(index); };
     chain_->entriesChanged = [this] { RefreshTree(); };
-    chain_->dragsAllowed = [this](bool allowed) { tree_->setDragEnabled(allowed); };
+    chain_->busyChanged = [this](bool) { UpdateEnabled(); };
     chain_->stencilSelectionCleared = [this] { stencilBox_->setCurrentIndex(0); };
   }
   RefreshTree();
   UpdateEnabled();
 }
 
+// While the chain runs its entries cannot change: the editing controls wait for the end of the run, and
+// "Execute all" becomes "Stop".
 void TToolsForm::UpdateEnabled() {
   const bool enabled = chain_ != nullptr;
-  for (QWidget* widget : std::initializer_list<QWidget*>{tree_, addButton_, removeButton_, propertiesButton_,
-                                                         executeAllButton_, clearSetButton_, saveSetButton_,
-                                                         stencilBox_})
-    widget->setEnabled(enabled);
+  const bool running = enabled && chain_->Running();
+  tree_->setEnabled(enabled);
+  tree_->setDragEnabled(!running);
+  executeAllButton_->setEnabled(enabled);
+  executeAllButton_->setText(running ? tr("Stop") : tr("Execute all"));
+  for (QWidget* widget : std::initializer_list<QWidget*>{addButton_, removeButton_, propertiesButton_,
+                                                         clearSetButton_, saveSetButton_, stencilBox_})
+    widget->setEnabled(enabled && !running);
+  for (QAction* action : popup_->actions()) action->setEnabled(!running);
+  ShowStatus();
 }
+
+void TToolsForm::ShowStatus() {
+  if (chain_ == nullptr)
+    statusBar_->clearMessage();
+  else if (chain_->Running())
+    statusBar_->showMessage(tr("Running the tools..."));
+  else if (chain_->LastRunStopped())
+    statusBar_->showMessage(tr("Run stopped before the end"));
+  else
+    statusBar_->showMessage(tr("%n tool(s)", nullptr, chain_->Count()));
+}
+
+bool TToolsForm::Editable() const { return chain_ != nullptr && !chain_->Running(); }
 
 void TToolsForm::RefreshTree() {
   refreshing_ = true;
@@ -201,10 +222,8 @@ void TToolsForm::RefreshTree() {
       UpdateItem(i);
     }
     SelectCurrent();
-    statusBar_->showMessage(tr("%n tool(s)", nullptr, chain_->Count()));
-  } else {
-    statusBar_->clearMessage();
   }
+  ShowStatus();
   refreshing_ = false;
 }
 
@@ -238,22 +257,22 @@ void TToolsForm::Guarded(const std::function<void()>& action) {
 }
 
 void TToolsForm::AddClicked() {
-  if (chain_ == nullptr) return;
+  if (!Editable()) return;
   const QString name = chooseTool ? chooseTool() : QString();
-  if (name.isEmpty()) return;
+  if (name.isEmpty() || !Editable()) return;
   Guarded([&] {
     if (chain_->AddTool(name.toStdString())) stencilBox_->setCurrentIndex(0);
   });
 }
 
 void TToolsForm::RemoveClicked() {
-  if (chain_ == nullptr || tree_->selectedItems().isEmpty()) return;
+  if (!Editable() || tree_->selectedItems().isEmpty()) return;
   const int index = tree_->indexOfTopLevelItem(tree_->selectedItems().front());
   Guarded([&] { chain_->Remove(index); });
 }
 
 void TToolsForm::PropertiesClicked() {
-  if (chain_ == nullptr) return;
+  if (!Editable()) return;
   const int index = chain_->CurrentIndex();
   if (index < 0 || index >= chain_->Count()) return;
   if (chain_->Tool(index) == nullptr) {
@@ -265,15 +284,18 @@ void TToolsForm::PropertiesClicked() {
 }
 
 void TToolsForm::ExecuteAllClicked() {
-  if (chain_ != nullptr) Guarded([&] { chain_->ExecuteAll(); });
+  if (chain_ != nullptr && chain_->Running())
+    chain_->RequestStop();
+  else if (chain_ != nullptr)
+    Guarded([&] { chain_->ExecuteAll(); });
 }
 
 void TToolsForm::ExecutingClicked() {
-  if (chain_ != nullptr) Guarded([&] { chain_->ToggleExecuting(); });
+  if (Editable()) Guarded([&] { chain_->ToggleExecuting(); });
 }
 
 void TToolsForm::Reorder(int from, int target) {
-  if (chain_ == nullptr || !chain_->ChainIdle()) return;
+  if (!Editable() || !chain_->ChainIdle()) return;
   Guarded([&] { chain_->Reorder(from, target); });
 }
 
@@ -290,7 +312,7 @@ void TToolsForm::ContextMenuAt(const QPoint& treePos, const QPoint& globalPos, b
 }
 
 void TToolsForm::SaveSetClicked() {
-  if (chain_ == nullptr) return;
+  if (!Editable()) return;
   TFileChoice choice;
   choice.save = true;
   choice.title = tr("Save Stencil of Tools");
@@ -299,19 +321,19 @@ void TToolsForm::SaveSetClicked() {
   choice.directory = QString::fromStdString(stencilFolder_);
   choice.confirmOverwrite = true;
   const QString path = TDialogs::Current().ChooseFile(this, choice);
-  if (path.isEmpty()) return;
+  if (path.isEmpty() || !Editable()) return;
   Guarded([&] { chain_->SaveStencil(path.toStdString()); });
   RefreshStencils();
 }
 
 void TToolsForm::StencilChosen(int index) {
-  if (chain_ == nullptr || index <= 0) return;
+  if (!Editable() || index <= 0) return;
   const std::string name = stencilBox_->itemText(index).toStdString();
   Guarded([&] { chain_->ApplyStencil(stencilFolder_, name); });
 }
 
 void TToolsForm::ClearSetClicked() {
-  if (chain_ == nullptr) return;
+  if (!Editable()) return;
   Guarded([&] { chain_->ClearSet(); });
   stencilBox_->setCurrentIndex(0);
 }

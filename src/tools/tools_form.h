@@ -1,7 +1,8 @@
 // TToolsForm: the tools window. Shows the chain of the active profile window, and carries out Add, Remove,
 // Properties, Execute all, Executing, drag to reorder, saving the set as a stencil, applying a stencil and
 // clearing the set. The profile window owns the chain; it hands it over with SetChain when it becomes
-// active and takes it back (SetChain(nullptr)) before it closes.
+// active and takes it back (SetChain(nullptr)) before it closes. While the chain runs, the window shows it
+// is busy, refuses edits and offers to stop the run.
 #pragma once
 #include <QWidget>
 #include <functional>
@@ -82,6 +83,9 @@ class TToolsForm final : public QWidget {
   void SelectCurrent();
   void SelectionChanged();
   void UpdateEnabled();
+  void ShowStatus();
+  // A chain is shown and is not running.
+  bool Editable() const;
   void DetachChain();
   // Runs an action and shows a failure (a file that cannot be read or written) in an error box.
   void Guarded(const std::function<void()>& action);

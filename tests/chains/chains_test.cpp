@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
@@ -355,6 +356,104 @@ TEST_F(ChainsTest, TheToolsCommandTogglesTheWindowAndTheConfigurationKeepsIt) {
   TIniFile ini(PathOf("dorvane2.ini"));
   EXPECT_FALSE(ini.ReadBool("ToolsPosition", "Visible", true));
   EXPECT_EQ(ini.ReadInteger("ToolsPosition", "left", -1), tools->x());
+}
+
+// Calls `action` once, from the events that the running tool of `window` lets run.
+void WhileTheFirstToolRuns(TProfileWindow& window, std::function<void()> action) {
+  auto* timer = new QTimer(qApp);
+  timer->setInterval(0);
+  QObject::connect(timer, &QTimer::timeout, [timer, &window, action] {
+    if (window.Tools().Count() == 0 || window.Tools().Entry(0).icon != kIconRunning) return;
+    timer->stop();
+    timer->deleteLater();
+    action();
+  });
+  timer->start();
+}
+
+QString StatusText(const TToolsForm& tools) { return tools.findChild<QStatusBar*>()->currentMessage(); }
+
+// The tools let events run after every trace, so the user can work on while a long profile is processed:
+// every edit of its chain waits for the end of the run, the window stays, and a trace that arrives gets
+// its run afterwards.
+TEST_F(ChainsTest, EditsClosingAndANewTraceDuringARunOfALongProfile) {
+  TProfileWindow& window = Open(WriteProfile("long.zarn", 16000, 256));
+  AddTool("Wavelet Filter");
+  ASSERT_EQ(window.Tools().Count(), 1);
+  Scripted().files = {QString::fromStdString(PathOf("stencils/two.stcl"))};
+  tools->SaveSetClicked();
+  const int stencil = tools->StencilBox()->findText("two.stcl");
+  ASSERT_GT(stencil, 0);
+
+  bool editsEnabled = true;
+  QString runningCaption;
+  QString runningStatus;
+  WhileTheFirstToolRuns(window, [&] {
+    editsEnabled = tools->AddButton()->isEnabled() || tools->RemoveButton()->isEnabled() ||
+                   tools->PropertiesButton()->isEnabled() || tools->ClearSetButton()->isEnabled() ||
+                   tools->StencilBox()->isEnabled();
+    runningCaption = tools->ExecuteAllButton()->text();
+    runningStatus = StatusText(*tools);
+    tools->Tree()->setCurrentItem(tools->Tree()->topLevelItem(0));
+    tools->RemoveClicked();
+    tools->ClearSetClicked();
+    tools->StencilChosen(stencil);
+    tools->chooseTool = [] { return QString("Abs"); };
+    tools->AddClicked();
+    tools->PropertiesClicked();
+    tools->ExecutingClicked();
+    CloseActive();
+    std::vector<std::int16_t> trace(256, 1000);
+    window.Profile().AppendTrace(trace);
+    window.Profile().ExDat().shrink_to_fit();  // the working samples move under the running tool
+    window.Tools().RunChain(0);
+  });
+  tools->ExecuteAllClicked();
+
+  EXPECT_FALSE(editsEnabled);
+  EXPECT_EQ(runningCaption, "Stop");
+  EXPECT_EQ(runningStatus, "Running the tools...");
+  ASSERT_EQ(form->ProfileWindows().size(), 1);
+  ASSERT_EQ(window.Tools().Count(), 1);
+  EXPECT_EQ(window.Tools().Entry(0).text, "Wavelet Filter");
+  EXPECT_EQ(window.Tools().Entry(0).icon, kIconExecuting);
+  EXPECT_EQ(tools->Tree()->topLevelItemCount(), 1);
+  EXPECT_TRUE(Scripted().told.isEmpty());
+  EXPECT_TRUE(Scripted().asked.isEmpty());
+  EXPECT_EQ(tools->ExecuteAllButton()->text(), "Execute all");
+  EXPECT_TRUE(tools->AddButton()->isEnabled());
+  EXPECT_EQ(window.Profile().NumSamples(), 16001 * 256);
+
+  // The picture is what the chain gives for the longer profile.
+  const std::vector<long double> shown = window.Profile().ExDat();
+  const std::vector<std::uint8_t> picture = View(window).Radargram().IndexImage().pixels;
+  tools->ExecuteAllClicked();
+  EXPECT_EQ(window.Profile().ExDat(), shown);
+  EXPECT_EQ(View(window).Radargram().IndexImage().pixels, picture);
+}
+
+TEST_F(ChainsTest, StopEndsALongRunAndExecuteAllRunsTheWholeChainAgain) {
+  TProfileWindow& window = Open(WriteProfile("stop.zarn", 16000, 256));
+  AddTool("Wavelet Filter");
+  AddTool("Adaptive Filter");
+  ASSERT_EQ(window.Tools().Count(), 2);
+  const std::vector<long double> whole = window.Profile().ExDat();
+
+  bool secondRan = false;
+  window.Tools().entryChanged = [&](int index) {
+    secondRan = secondRan || (index == 1 && window.Tools().Entry(1).icon == kIconRunning);
+  };
+  WhileTheFirstToolRuns(window, [this] { tools->ExecuteAllClicked(); });
+  tools->ExecuteAllClicked();
+  EXPECT_FALSE(secondRan);
+  EXPECT_EQ(StatusText(*tools), "Run stopped before the end");
+  EXPECT_TRUE(window.Tools().LastRunStopped());
+  EXPECT_NE(window.Profile().ExDat(), whole);
+
+  tools->SetChain(&window.Tools());
+  tools->ExecuteAllClicked();
+  EXPECT_EQ(StatusText(*tools), "2 tool(s)");
+  EXPECT_EQ(window.Profile().ExDat(), whole);
 }
 
 // A program folder with two stand-in converters.

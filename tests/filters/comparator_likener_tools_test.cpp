@@ -12,6 +12,7 @@
 #include "plugins/comparator/comparator_tool.h"
 #include "plugins/likener/likener_form.h"
 #include "plugins/likener/likener_tool.h"
+#include "support/dialog_fit.h"
 #include "ui/dialog_facade.h"
 
 namespace dorvane::test {
@@ -101,6 +102,16 @@ TEST(ComparatorForm, InputOfZerosShowsAnEmptyHistogram) {
   EXPECT_EQ(form->ThresholdLabel()->text(), "Treshold= 1 (max=0)");
   const QImage picture = form->HistogramImage()->pixmap().toImage();
   for (int y = 0; y < picture.height(); ++y) ASSERT_EQ(picture.pixelColor(0, y), QColor(Qt::white)) << y;
+}
+
+TEST(ToolForms, ComparatorAndAdaptiveFilterDialogsHaveTheirFixedSizes) {
+  TFakeProfileHost host({100.0L, -3000.0L, 20.0L, 0.0L}, 2);
+  comparator::TComparatorTool comparatorTool;
+  comparatorTool.SetProfile(&host);
+  ExpectControlsFit(*OpenForm<comparator::TComparatorForm>(comparatorTool, true), QSize(206, 303));
+  likener::TLikener likenerTool;
+  likenerTool.SetProfile(&host);
+  ExpectControlsFit(*OpenForm<likener::TDlgForm>(likenerTool, false), QSize(210, 150));
 }
 
 TEST(LikenerTool, FiltersEachTraceFromTheInputCopy) {

@@ -143,13 +143,24 @@ TEST(DepthgainPayload, OneStoredPointReplacesOnlyTheFirst) {
 TEST(DepthgainPayload, StoredPointsFarOutsideTheAreaAreBroughtIntoIt) {
   TListOfDots curve = NewCurve(100);
   curve.LoadPoints({{140, -50}, {-2000000000, 40}, {2000000000, 100}});
-  EXPECT_EQ(curve.Points(), (std::vector<TDot>{{140, 0}, {0, 40}, {279, 100}}));
+  EXPECT_EQ(curve.Points(), (std::vector<TDot>{{140, 0}, {0, 40}, {280, 100}}));
   curve.Compute();
   ASSERT_EQ(curve.RowGain().size(), 100u);
   for (const long double gain : curve.RowGain()) {
     EXPECT_GE(gain, GainOfColumn(0, 280));
     EXPECT_LE(gain, GainOfColumn(279, 280));
   }
+}
+
+TEST(DepthgainPayload, PointsOnTheRightEdgeReadBackAsStored) {
+  // Dragging stops at x = 280, the area's width; a saved curve comes back the same.
+  const std::vector<TDot> stored = {{140, 0}, {280, 50}, {0, 70}, {280, 100}};
+  TMemoryStream stream;
+  WritePoints(stream, stored);
+  stream.Seek(0);
+  TListOfDots curve = NewCurve(100);
+  curve.LoadPoints(ReadPoints(stream));
+  EXPECT_EQ(curve.Points(), stored);
 }
 
 TEST(DepthgainPayload, ImpossibleCountsAreRefused) {

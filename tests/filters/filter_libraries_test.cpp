@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <sys/wait.h>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -219,6 +221,134 @@ TEST(ToolLibraries, ZarnProcessRunsTheChainOfAToolListFile) {
   EXPECT_EQ(read(dir / "out.dat"), read(expectedDat));
   EXPECT_EQ(read(dir / "out.tls"), read(ToolListPath(input)));
   std::filesystem::remove_all(dir);
+}
+
+// A tool list with one block that its library rejects, after the header of a grey profile.
+std::vector<std::uint8_t> ToolListWithBlock(const std::string& name, const std::vector<std::uint8_t>& rest,
+                                            std::size_t cut = 0) {
+  TMemoryStream list;
+  list.Write("TOOLS", 5);
+  list.WriteI32(0);
+  list.WriteI32(100);
+  list.WriteU8(0);
+  list.WriteU8(8);
+  const auto start = static_cast<std::int32_t>(list.Position());
+  list.WriteI32(start + 4 + 1 + static_cast<std::int32_t>(name.size() + rest.size()));
+  list.WriteU8(static_cast<std::uint8_t>(name.size()));
+  list.Write(name.data(), name.size());
+  list.Write(rest.data(), rest.size());
+  std::vector<std::uint8_t> bytes = list.Bytes();
+  bytes.resize(bytes.size() - cut);
+  return bytes;
+}
+
+std::vector<std::uint8_t> CaptionFlagAnd(const std::string& caption, const std::vector<std::int32_t>& fields) {
+  TMemoryStream rest;
+  rest.WriteU8(static_cast<std::uint8_t>(caption.size()));
+  rest.Write(caption.data(), caption.size());
+  rest.WriteU8(1);
+  for (const std::int32_t field : fields) rest.WriteI32(field);
+  return rest.Bytes();
+}
+
+struct TRejectedBlock {
+  const char* label;
+  std::vector<std::uint8_t> bytes;
+};
+
+// zarn unloads the libraries before it reports: the report must not need anything of theirs.
+TEST(ToolLibraries, ZarnProcessReportsARejectedBlockInOneLineNamingTheFile) {
+  std::vector<std::int32_t> wavelet = {93, 15, 0, 190, 24, 7, 7, 1, 10, 0, 301};
+  wavelet.resize(wavelet.size() + 301 * 10 / 4 + 1, 0);
+  const std::vector<TRejectedBlock> cases = {
+      {"truncated Comparator", ToolListWithBlock("Comparator", CaptionFlagAnd("Comparator", {37}), 2)},
+      {"Wavelet count 301", ToolListWithBlock("Wavelet Filter", CaptionFlagAnd("Wavelet Filter", wavelet))},
+      {"Depthgain count -1", ToolListWithBlock("Depthgain", CaptionFlagAnd("Depthgain", {-1, 140, 0}))},
+  };
+  const auto dir = std::filesystem::temp_directory_path() / ("dorvane_filters_reject_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string input = (dir / "line.zarn").string();
+  T2Dview profile;
+  FillProfile(profile);
+  profile.SaveToFile(input);
+  const std::string toolList = ToolListPath(input);
+  for (const TRejectedBlock& rejected : cases) {
+    std::ofstream(toolList, std::ios::binary)
+        .write(reinterpret_cast<const char*>(rejected.bytes.data()), static_cast<std::streamsize>(rejected.bytes.size()));
+    const std::string command = std::string(DORVANE_BIN_DIR) + "/zarn process " + input + " --plugins " + kPlugins +
+                                " --dat " + (dir / "out.dat").string() + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << rejected.label << ": " << output;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << rejected.label;
+    EXPECT_EQ(output, "zarn process: Stream read error in file \"" + toolList + "\"\n") << rejected.label;
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.dat")) << rejected.label;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// A profile window's chain over a long profile, with a host whose events try every edit and append traces
+// so that the working samples move while the tools run (run it under AddressSanitizer).
+TEST(ToolLibraries, ALongProfileSurvivesEditsAndMovingSamplesDuringARun) {
+  constexpr int kTraces = 16000;
+  constexpr int kSamples = 256;
+  TListOfTools registry;
+  registry.ScanFolder(kPlugins, true);
+  T2Dview profile;
+  std::vector<std::int16_t> samples(kSamples);
+  for (int trace = 0; trace < kTraces; ++trace) {
+    for (int s = 0; s < kSamples; ++s) samples[s] = static_cast<std::int16_t>(((trace * 31 + s * 17) % 401) - 200);
+    profile.AppendTrace(samples);
+  }
+  TProfileHost host(profile);
+  TChainRunState state;
+  TToolChain chain(profile, host, registry, state);
+  FillChain(chain, registry, host);
+  host.processEvents = [&] { chain.YieldToEvents(); };
+
+  int events = 0;
+  int refused = 0;
+  int appended = 0;
+  bool closable = false;
+  chain.processEvents = [&] {
+    // Two events in each of the three tools that let events run.
+    if (!chain.Running() || appended == 6 || ++events % 8000 != 0) return;
+    const std::vector<std::function<void()>> edits = {
+        [&] { chain.Remove(0); }, [&] { chain.ClearSet(); }, [&] { chain.Reorder(4, 0); },
+        [&] { chain.ToggleExecuting(); }, [&] { chain.AddTool("Abs"); }, [&] { chain.ShowProperties(); },
+        [&] { chain.ApplyStencil(kPlugins, "none.stcl"); }};
+    for (const auto& edit : edits) {
+      try {
+        edit();
+      } catch (const TChainBusyError&) {
+        ++refused;
+      }
+    }
+    closable = closable || chain.ChainIdle();  // what the profile window asks before it closes
+    // As a step of the acquisition would: a trace arrives, and the chain is asked to run again.
+    profile.AppendTrace(samples);
+    profile.ExDat().shrink_to_fit();
+    ++appended;
+    chain.RunChain(0);
+  };
+  chain.RunChain(0);
+  ASSERT_EQ(appended, 6);
+  EXPECT_EQ(refused, 7 * appended);
+  EXPECT_FALSE(closable);
+  EXPECT_EQ(chain.Count(), 5);
+  EXPECT_EQ(profile.NumSamples(), (kTraces + appended) * kSamples);
+  EXPECT_FALSE(chain.Running());
+  EXPECT_TRUE(state.waiting.empty());
+
+  // What the picture shows is what the chain gives for the whole, longer profile.
+  const std::vector<long double> shown = profile.ExDat();
+  chain.processEvents = nullptr;
+  chain.RunChain(0);
+  EXPECT_EQ(profile.ExDat(), shown);
 }
 
 }  // namespace

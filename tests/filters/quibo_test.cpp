@@ -59,7 +59,10 @@ TEST(WaveletBuild, ZeroWidthEnvelopeDoesNotDivideByZero) {
   parameters.widthAfter = 0;
   parameters.posOfMax = 19;  // t = 19 at row 10 with time scale 190
   const TBuiltWavelet built = BuildWavelet(parameters, 190, 100, 300);
-  for (int k = 0; k < built.coefficients.count; ++k) EXPECT_TRUE(std::isfinite(built.coefficients.values[k]));
+  // The envelope is one spike at row 10, so the wavelet keeps that one row, and less its envelope it is 0.
+  ASSERT_EQ(built.coefficients.count, 1);
+  EXPECT_EQ(built.coefficients.values[0], 0.0L);
+  EXPECT_EQ(built.maxOffset, 19 - 10);
 }
 
 TEST(WaveletBuild, SmallerTimeScaleStretchesTheWavelet) {

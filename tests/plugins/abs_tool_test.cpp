@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "support/dialog_fit.h"
 #include "support/fake_profile_host.h"
 #include "plugins/abs/abs_form.h"
 #include "plugins/abs/abs_tool.h"
@@ -82,6 +83,7 @@ TEST(AbsForm, HasCaptionExecutingAndTwoButtons) {
   EXPECT_EQ(dialog->CaptionEdit()->text(), "Abs");
   dialog->ExecutingBox()->click();
   EXPECT_EQ(host.notifications, 1);
+  ExpectControlsFit(*dialog, QSize(206, 93));
 }
 
 }  // namespace

@@ -64,12 +64,16 @@ class TFakeTool final : public IPlugin {
     Transfer(text, buffer, size);
   }
   void SetProfile(IHostProfile* profile) override { profile_ = profile; }
+  // Lets events run after each sample, as the long-running tools do after each trace; the samples may
+  // move meanwhile, so each is written through the host's current pointer.
   void Execute(bool restart) override {
     const auto count = static_cast<std::size_t>(profile_->RawSize() / 2);
-    long double* samples = profile_->ExDat();
     input_.resize(count);
-    if (!restart) input_.assign(samples, samples + count);
-    for (std::size_t i = 0; i < count; ++i) samples[i] = input_[i] + (executing_ ? offset_ : 0);
+    if (!restart) input_.assign(profile_->ExDat(), profile_->ExDat() + count);
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i < static_cast<std::size_t>(profile_->RawSize() / 2)) profile_->ExDat()[i] = input_[i] + (executing_ ? offset_ : 0);
+      profile_->ProcessEvents();
+    }
   }
   void SaveToStream(IStream& stream) override {
     const std::int64_t start = stream.Position();

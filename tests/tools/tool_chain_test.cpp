@@ -36,7 +36,7 @@ TEST_F(ChainTest, FullRunStartsFromTheRawSamples) {
   EXPECT_EQ(profile.ExDat()[0], profile.RawData()[0] + 5.0L);
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(chain.ChainIdle());
-  EXPECT_FALSE(state.busy);
+  EXPECT_FALSE(state.Busy());
 }
 
 TEST_F(ChainTest, MissingToolsAreSkipped) {
@@ -70,11 +70,11 @@ TEST_F(ChainTest, ProfileWithoutSamplesOnlyResetsTheFlags) {
   auto tool = std::make_unique<TRecordingTool>("A", log);
   tool->SetProfile(&emptyHost);
   emptyChain.Append(TToolPtr(tool.release(), TToolDeleter{}));
-  state.pending = true;
+  state.waiting.push_back(&emptyChain);
   emptyChain.RunChain(0);
   EXPECT_TRUE(log.empty());
-  EXPECT_FALSE(state.busy);
-  EXPECT_FALSE(state.pending);
+  EXPECT_FALSE(state.Busy());
+  EXPECT_TRUE(state.waiting.empty());
   EXPECT_TRUE(emptyChain.ChainIdle());
 }
 
@@ -115,8 +115,8 @@ TEST_F(ChainTest, NotificationDuringARunGivesExactlyOneMoreRun) {
   EXPECT_EQ(notifications, 3);
   EXPECT_EQ(runs, 2);
   EXPECT_EQ(log, (std::vector<TCall>{{"A", false}, {"B", false}, {"B", true}}));
-  EXPECT_FALSE(state.pending);
-  EXPECT_FALSE(state.busy);
+  EXPECT_TRUE(state.waiting.empty());
+  EXPECT_FALSE(state.Busy());
 }
 
 TEST_F(ChainTest, NotificationWhenIdleRunsFromTheCurrentEntry) {
@@ -130,23 +130,15 @@ TEST_F(ChainTest, NotificationWhenIdleRunsFromTheCurrentEntry) {
   log.clear();
   chain.ToolChanged(true);  // another sent message is waiting: deferred
   EXPECT_TRUE(log.empty());
-  EXPECT_TRUE(state.pending);
+  EXPECT_TRUE(state.Waiting(chain));
 }
 
-TEST_F(ChainTest, ARunInAnotherWindowDefersThisOne) {
+TEST_F(ChainTest, TheWindowIsToldWhenItsRunStartsAndEnds) {
   AddRecording("A");
-  state.busy = true;
+  std::vector<bool> busy;
+  chain.busyChanged = [&](bool value) { busy.push_back(value); };
   chain.RunChain(0);
-  EXPECT_TRUE(log.empty());
-  EXPECT_TRUE(state.pending);
-}
-
-TEST_F(ChainTest, DragsAreStoppedWhileRunning) {
-  AddRecording("A");
-  std::vector<bool> allowed;
-  chain.dragsAllowed = [&](bool value) { allowed.push_back(value); };
-  chain.RunChain(0);
-  EXPECT_EQ(allowed, (std::vector<bool>{false, true}));
+  EXPECT_EQ(busy, (std::vector<bool>{true, false}));
 }
 
 TEST_F(ChainTest, RemoveReorderAndToggleRunAndMarkTheChain) {
@@ -242,6 +234,126 @@ TEST_F(ChainTest, CancellingAnAddedToolRestoresThePreviousOutput) {
   EXPECT_FALSE(withFakes.ToolsModified());
   EXPECT_EQ(profile.ExDat()[1], 20.0L);
   EXPECT_FALSE(withFakes.AddTool("Unknown"));
+}
+
+// The tools window stays live while tools let events run: every edit it can make must wait for the end of
+// the run, whatever entry it aims at.
+TEST_F(ChainTest, EditsDuringARunAreRefusedAndWorkAfterIt) {
+  TRecordingTool* first = AddRecording("A");
+  AddRecording("B");
+  chain.SaveToolList(Path("list.tls"));
+  std::vector<std::string> refused;
+  first->onExecute = [&] {
+    const auto attempt = [&](const char* name, const std::function<void()>& edit) {
+      try {
+        edit();
+      } catch (const TChainBusyError&) {
+        refused.push_back(name);
+      }
+    };
+    attempt("remove", [&] { chain.Remove(0); });
+    attempt("clear set", [&] { chain.ClearSet(); });
+    attempt("stencil", [&] { chain.ApplyStencil(dir.string(), "list.tls"); });
+    attempt("add", [&] { chain.AddTool("Abs"); });
+    attempt("properties", [&] { chain.ShowProperties(); });
+    attempt("executing", [&] { chain.ToggleExecuting(); });
+    attempt("reorder", [&] { chain.Reorder(1, 0); });
+    attempt("append", [&] { chain.Append(nullptr, "Gone"); });
+    attempt("read", [&] { chain.LoadToolList(Path("list.tls")); });
+  };
+  chain.RunChain(0);
+  EXPECT_EQ(refused, (std::vector<std::string>{"remove", "clear set", "stencil", "add", "properties", "executing",
+                                               "reorder", "append", "read"}));
+  EXPECT_EQ(chain.Count(), 2);
+  EXPECT_EQ(log, (std::vector<TCall>{{"A", false}, {"B", false}}));
+  EXPECT_EQ(profile.ExDat()[1], 22.0L);
+
+  first->onExecute = nullptr;
+  chain.Remove(0);
+  EXPECT_EQ(chain.Count(), 1);
+  EXPECT_EQ(profile.ExDat()[1], 21.0L);
+}
+
+TEST_F(ChainTest, ARunAskedForInAnotherWindowRunsInThatWindowAfterThisOne) {
+  AddRecording("A");
+  T2Dview other;
+  other.AppendTrace(std::vector<std::int16_t>{100, 200});
+  TProfileHost otherHost(other);
+  TToolChain otherChain(other, otherHost, registry, state);
+  auto tool = std::make_unique<TRecordingTool>("B", log, 5);
+  tool->SetProfile(&otherHost);
+  otherChain.Append(TToolPtr(tool.release(), TToolDeleter{}));
+  int otherRuns = 0;
+  otherChain.runFinished = [&] { ++otherRuns; };
+  bool asked = false;
+  chain.processEvents = [&] {
+    if (asked) return;
+    asked = true;
+    otherChain.RunChain(0);
+  };
+  chain.RunChain(0);
+  EXPECT_EQ(log, (std::vector<TCall>{{"A", false}, {"B", false}}));
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(otherRuns, 1);
+  EXPECT_EQ(other.ExDat(), (std::vector<long double>{105, 205}));
+  EXPECT_TRUE(state.waiting.empty());
+}
+
+TEST_F(ChainTest, AWindowClosedWhileItsRunWaitsIsForgotten) {
+  AddRecording("A");
+  T2Dview other;
+  other.AppendTrace(std::vector<std::int16_t>{1, 2});
+  TProfileHost otherHost(other);
+  auto otherChain = std::make_unique<TToolChain>(other, otherHost, registry, state);
+  chain.processEvents = [&] {
+    if (!otherChain) return;
+    otherChain->RunChain(0);
+    otherChain.reset();
+  };
+  chain.RunChain(0);
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(state.waiting.empty());
+}
+
+// Stop ends the run inside the running tool, at its next trace, never inside an event handler that the
+// tool's events run.
+TEST_F(ChainTest, StopEndsTheRunInTheRunningToolAndDropsTheWaitingRequest) {
+  TRecordingTool* first = AddRecording("A");
+  AddRecording("B");
+  host.processEvents = [&] { chain.YieldToEvents(); };
+  bool insideFirst = false;
+  bool stopped = false;
+  bool nestedReturned = false;
+  bool toolWentOn = false;
+  chain.processEvents = [&] {
+    if (!chain.Running() || stopped || !insideFirst) return;
+    stopped = true;
+    chain.ToolChanged();  // a request that would run the chain once more
+    chain.RequestStop();
+    host.ProcessEvents();  // a handler inside the events lets events run too
+    nestedReturned = true;
+  };
+  first->onExecute = [&] {
+    insideFirst = true;
+    host.ProcessEvents();
+    toolWentOn = true;
+  };
+  chain.RunChain(0);
+  EXPECT_TRUE(nestedReturned);
+  EXPECT_FALSE(toolWentOn);
+  EXPECT_EQ(log, (std::vector<TCall>{{"A", false}}));
+  EXPECT_TRUE(chain.LastRunStopped());
+  EXPECT_EQ(runs, 1);  // the picture shows what was done
+  EXPECT_FALSE(chain.Running());
+  EXPECT_TRUE(state.waiting.empty());
+  EXPECT_EQ(chain.Entry(0).icon, kIconExecuting);
+
+  first->onExecute = nullptr;
+  log.clear();
+  chain.ExecuteAll();
+  EXPECT_FALSE(chain.LastRunStopped());
+  EXPECT_EQ(log, (std::vector<TCall>{{"A", false}, {"B", false}}));
+  EXPECT_EQ(profile.ExDat()[1], 22.0L);
 }
 
 }  // namespace

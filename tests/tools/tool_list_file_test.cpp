@@ -99,14 +99,20 @@ TEST_F(ToolListFile, WritesTheExactBytesAndReadsThemBack) {
   EXPECT_EQ(ReadFile(Path("again.tls")), expected);
 }
 
-TEST_F(ToolListFile, UnknownToolBecomesAMissingEntryAndIsNotWrittenBack) {
+TEST_F(ToolListFile, UnknownToolStaysAMissingEntryAndItsBlockIsWrittenBack) {
   const auto bytes = Bytes().Header().Block("Abs", kAbsRest).Block("Nope", {1, 2, 3, 4, 5}).Block("Fake", kFakeRest);
   chain.LoadToolList(WriteFile("mixed.tls", bytes.data));
   EXPECT_EQ(Texts(chain), (std::vector<std::string>{"Rectifier", "Nope", "Fake"}));
   EXPECT_EQ(chain.Entry(1).icon, kIconMissing);
   EXPECT_EQ(chain.Tool(1), nullptr);
   chain.SaveToolList(Path("out.tls"));
-  EXPECT_EQ(ReadFile(Path("out.tls")), Bytes().Header().Block("Abs", kAbsRest).Block("Fake", kFakeRest).data);
+  EXPECT_EQ(ReadFile(Path("out.tls")), bytes.data);
+
+  // Elsewhere in the list its end position follows it.
+  chain.Remove(0);
+  chain.SaveToolList(Path("moved.tls"));
+  EXPECT_EQ(ReadFile(Path("moved.tls")), Bytes().Header().Block("Nope", {1, 2, 3, 4, 5}).Block("Fake", kFakeRest).data);
+  EXPECT_EQ(chain.Entry(0).icon, kIconMissing);
 }
 
 TEST_F(ToolListFile, LongerBlockThanTheToolReadsLeavesTheNextIntact) {
@@ -136,10 +142,16 @@ TEST_F(ToolListFile, AnotherVersionAppliesTheHeaderOnly) {
   EXPECT_EQ(profile.Contrast(), 120);
 }
 
-TEST_F(ToolListFile, TruncatedBlockFailsAndKeepsTheEntriesReadBefore) {
+TEST_F(ToolListFile, TruncatedBlockFailsWithTheFileNameAndKeepsTheEntriesReadBefore) {
   auto bytes = Bytes().Header().Block("Abs", kAbsRest).Block("Fake", kFakeRest).data;
   bytes.resize(bytes.size() - 2);
-  EXPECT_THROW(chain.LoadToolList(WriteFile("cut.tls", bytes)), std::exception);
+  const std::string path = WriteFile("cut.tls", bytes);
+  try {
+    chain.LoadToolList(path);
+    ADD_FAILURE() << "no error";
+  } catch (const TStreamError& error) {
+    EXPECT_EQ(error.what(), "Stream read error in file \"" + path + "\"");
+  }
   EXPECT_EQ(Texts(chain), (std::vector<std::string>{"Rectifier"}));
   EXPECT_THROW(chain.LoadToolList(WriteFile("header.tls", Bytes().Text("TOOLS").Raw({1, 0}).data)), TStreamError);
 }
@@ -159,9 +171,14 @@ TEST_F(ToolListFile, EndPositionThatDoesNotAdvanceEndsTheReading) {
   EXPECT_EQ(Texts(chain), (std::vector<std::string>{"Rectifier"}));
 }
 
-TEST_F(ToolListFile, DamagedFilesNeverCrashOrHang) {
+// What a user sees of a damaged file: one read error that names it, and a chain that is saved and read
+// back as it stands, missing tools included.
+TEST_F(ToolListFile, DamagedFilesGiveOneReadErrorAndWhatWasReadSurvivesSaving) {
   const auto valid = Bytes().Header().Block("Abs", kAbsRest).Block("Fake", kFakeRest).Block("Abs", kAbsRest).data;
+  const std::string damaged = Path("damaged.tls");
+  const std::string expectedError = "Stream read error in file \"" + damaged + "\"";
   std::mt19937 random(1425);
+  int failures = 0;
   for (int round = 0; round < 300; ++round) {
     auto bytes = valid;
     for (int flips = 1 + round % 4; flips > 0; --flips)
@@ -172,10 +189,32 @@ TEST_F(ToolListFile, DamagedFilesNeverCrashOrHang) {
     TToolChain c(other, otherHost, registry, state);
     try {
       c.LoadToolList(WriteFile("damaged.tls", bytes));
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+      ++failures;
+      EXPECT_EQ(error.what(), expectedError) << round;
     }
-    EXPECT_LE(c.Count(), static_cast<int>(bytes.size()));
+    c.SaveToolList(Path("saved.tls"));
+    TToolChain again(other, otherHost, registry, state);
+    again.LoadToolList(Path("saved.tls"));
+    ASSERT_EQ(Texts(again), Texts(c)) << round;
+    for (int i = 0; i < c.Count(); ++i) EXPECT_EQ(again.Entry(i).icon, c.Entry(i).icon) << round << " " << i;
+    again.SaveToolList(Path("again.tls"));
+    EXPECT_EQ(ReadFile(Path("again.tls")), ReadFile(Path("saved.tls"))) << round;
   }
+  EXPECT_GT(failures, 0);
+}
+
+TEST_F(ToolListFile, AStencilThatFailsHalfwayIsAppliedAsFarAsItWasRead) {
+  const std::string folder = Path("stencils");
+  std::filesystem::create_directories(folder);
+  auto bytes = Bytes().Header().Block("Fake", kFakeRest).Block("Abs", kAbsRest).data;
+  bytes.resize(bytes.size() - 4);  // the Abs block loses the end of its caption
+  WriteFile("stencils/cut.stcl", bytes);
+  chain.RunChain(0);
+  EXPECT_THROW(chain.ApplyStencil(folder, "cut.stcl"), TStreamError);
+  EXPECT_EQ(Texts(chain), (std::vector<std::string>{"Fake"}));
+  EXPECT_EQ(profile.ExDat()[1], profile.RawData()[1] + 1.0L);  // the picture shows the Fake tool's output
+  EXPECT_TRUE(chain.ToolsModified());
 }
 
 TEST_F(ToolListFile, MissingFileChangesNothing) {

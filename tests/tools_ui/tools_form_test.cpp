@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStatusBar>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -80,6 +81,69 @@ TEST_F(ToolsForm, EverythingIsDisabledWithoutAProfileWindow) {
   EXPECT_TRUE(form.AddButton()->isEnabled());
   EXPECT_EQ(form.AddButton()->text(), "Add       ");
   EXPECT_EQ(form.windowTitle(), "Tools");
+}
+
+// The tools let events run while they work: the window shows the run, refuses edits and can stop it.
+TEST_F(ToolsForm, WhileTheChainRunsTheWindowIsBusyRefusesEditsAndStops) {
+  form.SetChain(&chain);
+  AddFake();
+  AddFake();
+  host.processEvents = [this] { chain.YieldToEvents(); };
+  bool seen = false;
+  bool editable = true;
+  QString buttonText;
+  QString status;
+  chain.processEvents = [&] {
+    if (!chain.Running() || seen) return;
+    seen = true;
+    editable = form.AddButton()->isEnabled() || form.RemoveButton()->isEnabled() ||
+               form.PropertiesButton()->isEnabled() || form.ClearSetButton()->isEnabled() ||
+               form.SaveSetButton()->isEnabled() || form.StencilBox()->isEnabled() ||
+               form.Popup()->actions().front()->isEnabled();
+    buttonText = form.ExecuteAllButton()->text();
+    status = form.findChild<QStatusBar*>()->currentMessage();
+    form.Tree()->setCurrentItem(form.Tree()->topLevelItem(0));
+    form.RemoveClicked();
+    form.ClearSetClicked();
+    form.ExecutingClicked();
+    form.Reorder(1, 0);
+    form.ExecuteAllButton()->click();  // Stop
+  };
+  form.ExecuteAllButton()->click();
+  EXPECT_TRUE(seen);
+  EXPECT_FALSE(editable);
+  EXPECT_EQ(buttonText, "Stop");
+  EXPECT_EQ(status, "Running the tools...");
+  EXPECT_EQ(TreeTexts(), (QStringList{"Fake", "Fake"}));
+  EXPECT_TRUE(chain.Tool(0)->GetExecuting());
+  EXPECT_TRUE(dialogs().told.isEmpty());
+  EXPECT_TRUE(chain.LastRunStopped());
+  EXPECT_EQ(profile.ExDat(), (std::vector<long double>{-5, 5}));  // stopped before the first tool
+  EXPECT_EQ(form.findChild<QStatusBar*>()->currentMessage(), "Run stopped before the end");
+  EXPECT_EQ(form.ExecuteAllButton()->text(), "Execute all");
+  EXPECT_TRUE(form.AddButton()->isEnabled());
+
+  chain.processEvents = nullptr;
+  form.ExecuteAllButton()->click();
+  EXPECT_EQ(profile.ExDat(), (std::vector<long double>{-3, 7}));
+  EXPECT_EQ(form.findChild<QStatusBar*>()->currentMessage(), "2 tool(s)");
+}
+
+TEST_F(ToolsForm, ADamagedStencilIsToldAndWhatWasReadIsApplied) {
+  form.SetChain(&chain);
+  AddFake();
+  AddFake();
+  const std::string stencil = (dir / "plugins" / "cut.stcl").string();
+  chain.SaveStencil(stencil);
+  std::filesystem::resize_file(stencil, std::filesystem::file_size(stencil) - 2);
+  form.RefreshStencils();
+  form.ClearSetClicked();
+  ASSERT_EQ(profile.ExDat(), (std::vector<long double>{-5, 5}));
+  form.StencilChosen(form.StencilBox()->findText("cut.stcl"));
+  ASSERT_EQ(dialogs().told.size(), 1);
+  EXPECT_EQ(dialogs().told.front(), QString::fromStdString("Stream read error in file \"" + stencil + "\""));
+  EXPECT_EQ(TreeTexts(), QStringList{"Fake"});
+  EXPECT_EQ(profile.ExDat(), (std::vector<long double>{-4, 6}));
 }
 
 TEST_F(ToolsForm, AddShowsTheNewEntryAndRunsIt) {

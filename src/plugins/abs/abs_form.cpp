@@ -3,7 +3,7 @@
 namespace dorvane {
 
 TAbsForm::TAbsForm(TCommonTool& tool, QWidget* parent) : TToolDialog(tool, parent) {
-  setMinimumSize(206, 93);
+  SetClientSize(206, 93);
   TAbsForm::RetranslateUi();
 }
 

@@ -65,6 +65,19 @@ void TCommonTool::Execute(bool restart) {
   Process(std::span<long double>(exDat, static_cast<std::size_t>(count)), traces, longTrace);
 }
 
+void TCommonTool::FilterTracesYielding(std::int64_t traces, std::int32_t longTrace, const TTraceFilter& filter) {
+  const auto length = static_cast<std::size_t>(longTrace);
+  std::vector<long double> output(length);
+  for (std::int64_t t = 0; t < traces; ++t) {
+    const std::size_t start = static_cast<std::size_t>(t) * length;
+    filter(inputCopy_.data() + start, output.data());
+    long double* exDat = profile_->ExDat();
+    if (exDat != nullptr && static_cast<std::int64_t>(start + length) <= NumSamples())
+      std::copy(output.begin(), output.end(), exDat + start);
+    profile_->ProcessEvents();
+  }
+}
+
 void TCommonTool::SaveToStream(plugin::IStream& stream) {
   const std::int64_t start = stream.Position();
   WriteToolI32(stream, static_cast<std::int32_t>(start));

@@ -3,6 +3,7 @@
 // A concrete tool adds its processing step, its stream payload, its parameters and its dialog.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -78,6 +79,11 @@ class TCommonTool : public TPlugin {
   // The processing step on the tool's input, in place: `traces` whole traces of `longTrace` samples at the
   // start of `block`; samples after them must stay as they are.
   virtual void Process(std::span<long double> block, std::int64_t traces, std::int32_t longTrace) = 0;
+  // For a Process that lets the user interface run after each trace: `filter` turns one trace of the input
+  // copy into `output`, which is then written into the working samples as the host holds them after the
+  // events before it (a trace appended meanwhile may have moved them). Never keep `block` across events.
+  using TTraceFilter = std::function<void(const long double* input, long double* output)>;
+  void FilterTracesYielding(std::int64_t traces, std::int32_t longTrace, const TTraceFilter& filter);
   virtual void SavePayload(plugin::IStream&) {}
   virtual void LoadPayload(plugin::IStream&) {}
   virtual void SaveParameterState() {}

@@ -44,6 +44,14 @@ TToolDialog::TToolDialog(TCommonTool& tool, QWidget* parent)
 
 TToolDialog::~TToolDialog() { ReleaseOpenCount(); }
 
+void TToolDialog::SetClientSize(int width, int height) {
+  layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+  layout()->setContentsMargins(4, 4, 4, 4);
+  layout()->setSpacing(2);
+  parameterLayout_->setSpacing(2);
+  setFixedSize(width, height);
+}
+
 void TToolDialog::RetranslateUi() { executingBox_->setText(tr("Executing")); }
 
 void TToolDialog::SetAdding(bool adding) {

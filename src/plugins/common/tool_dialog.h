@@ -42,6 +42,8 @@ class TToolDialog : public QDialog {
 
  protected:
   QVBoxLayout* ParameterLayout() const { return parameterLayout_; }
+  // A dialog of a fixed client size: its controls are packed closely to fit it.
+  void SetClientSize(int width, int height);
   virtual void LoadParameters() {}
   // Sets the texts of the dialog (the two buttons follow Adding); a concrete dialog calls this base first.
   virtual void RetranslateUi();

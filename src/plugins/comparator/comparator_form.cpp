@@ -29,7 +29,7 @@ TComparatorForm::TComparatorForm(TComparatorTool& tool, QWidget* parent) : TTool
   row->addWidget(image_);
   ParameterLayout()->addWidget(label_);
   ParameterLayout()->addLayout(row);
-  setMinimumSize(206, 303);
+  SetClientSize(206, 303);
   connect(slider_, &QSlider::valueChanged, this, [this] { SliderMoved(); });
   TComparatorForm::RetranslateUi();
 }

@@ -26,7 +26,7 @@ void TDepthgain::Notify() {
   if (Profile() != nullptr) Profile()->PostToolChanged();
 }
 
-void TDepthgain::Process(std::span<long double> block, std::int64_t traces, std::int32_t longTrace) {
+void TDepthgain::Process(std::span<long double>, std::int64_t traces, std::int32_t longTrace) {
   // The gains at the profile's own height; the curve itself stays at the dialog's height, so repeated runs
   // do not wear its points down by rounding.
   TListOfDots rows = curve_;
@@ -34,11 +34,9 @@ void TDepthgain::Process(std::span<long double> block, std::int64_t traces, std:
   rows.Compute();
   const std::vector<long double>& gain = rows.RowGain();
   const auto length = static_cast<std::size_t>(longTrace);
-  for (std::int64_t t = 0; t < traces; ++t) {
-    long double* trace = block.data() + static_cast<std::size_t>(t) * length;
-    for (std::size_t s = 0; s < length; ++s) trace[s] *= gain[s];
-    Profile()->ProcessEvents();
-  }
+  FilterTracesYielding(traces, longTrace, [&](const long double* input, long double* output) {
+    for (std::size_t s = 0; s < length; ++s) output[s] = input[s] * gain[s];
+  });
 }
 
 void TDepthgain::SavePayload(plugin::IStream& stream) {

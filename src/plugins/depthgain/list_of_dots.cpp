@@ -43,11 +43,11 @@ void TListOfDots::Reset() {
 }
 
 void TListOfDots::LoadPoints(const std::vector<TDot>& points) {
-  // Stored points are brought into the curve's area: one far outside it would make the raster walk billions
-  // of pixels and overflow the coordinate arithmetic. Columns beyond the area give its edge's gain anyway.
-  const std::int32_t lastColumn = std::max(width_ - 1, 0);
+  // Stored points are brought into the curve's area, its right edge included as dragging allows: one far
+  // outside it would make the raster walk billions of pixels and overflow the coordinate arithmetic.
+  const std::int32_t rightEdge = std::max(width_, 0);
   for (std::size_t i = 0; i < points.size(); ++i)
-    SetPoint(static_cast<int>(i), {std::clamp(points[i].x, 0, lastColumn), std::max(points[i].y, 0)});
+    SetPoint(static_cast<int>(i), {std::clamp(points[i].x, 0, rightEdge), std::max(points[i].y, 0)});
   RescaleToHeight();
 }
 

@@ -24,7 +24,7 @@ TDlgForm::TDlgForm(TLikener& tool, QWidget* parent) : TToolDialog(tool, parent),
   row->addWidget(edit_);
   ParameterLayout()->addLayout(row);
   ParameterLayout()->addWidget(slider_);
-  setMinimumSize(210, 150);
+  SetClientSize(210, 150);
 
   connect(slider_, &QSlider::valueChanged, this, [this](int value) { edit_->setText(QString::number(value)); });
   connect(edit_, &QLineEdit::textChanged, this, [this] { BaseEdited(); });

@@ -7,14 +7,11 @@ namespace dorvane::likener {
 
 TLikener::TLikener() : TCommonTool(kToolName, kDescriptionEn, kDescriptionRuUtf8) {}
 
-void TLikener::Process(std::span<long double> block, std::int64_t traces, std::int32_t longTrace) {
+void TLikener::Process(std::span<long double>, std::int64_t traces, std::int32_t longTrace) {
   const auto length = static_cast<std::size_t>(longTrace);
-  const long double* input = InputCopy().data();
-  for (std::int64_t t = 0; t < traces; ++t) {
-    const std::size_t start = static_cast<std::size_t>(t) * length;
-    FilterTrace(input + start, block.data() + start, length, bases_.vertical);
-    Profile()->ProcessEvents();
-  }
+  FilterTracesYielding(traces, longTrace, [&](const long double* input, long double* output) {
+    FilterTrace(input, output, length, bases_.vertical);
+  });
 }
 
 void TLikener::SavePayload(plugin::IStream& stream) {

@@ -38,15 +38,10 @@ TBuiltWavelet TWavelet::BuildWavelet(int timeScale) {
   return built;
 }
 
-void TWavelet::Process(std::span<long double> block, std::int64_t traces, std::int32_t longTrace) {
-  const auto length = static_cast<std::size_t>(longTrace);
-  const long double* input = InputCopy().data();
-  TTraceCorrelator correlator(coefficients_, length);
-  for (std::int64_t t = 0; t < traces; ++t) {
-    const std::size_t start = static_cast<std::size_t>(t) * length;
-    correlator.FilterTrace(input + start, block.data() + start);
-    Profile()->ProcessEvents();
-  }
+void TWavelet::Process(std::span<long double>, std::int64_t traces, std::int32_t longTrace) {
+  TTraceCorrelator correlator(coefficients_, static_cast<std::size_t>(longTrace));
+  FilterTracesYielding(traces, longTrace,
+                       [&](const long double* input, long double* output) { correlator.FilterTrace(input, output); });
 }
 
 void TWavelet::SavePayload(plugin::IStream& stream) {
