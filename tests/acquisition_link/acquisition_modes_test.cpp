@@ -81,7 +81,6 @@ class ModesTest : public ::testing::Test {
 TEST_F(ModesTest, StepOnANewProfileLoadsTheTablesAndEndsWithItsTrace) {
   modes.Toggle(TAcquisitionMode::Step);
   EXPECT_TRUE(modes.Engaged(TAcquisitionMode::Step));
-  EXPECT_FALSE(modes.FileCommandsEnabled());
   EXPECT_FALSE(modes.ModeEnabled(TAcquisitionMode::Run));
   EXPECT_FALSE(modes.ModeEnabled(TAcquisitionMode::Wheel));
   port.Receive("request");
@@ -94,7 +93,6 @@ TEST_F(ModesTest, StepOnANewProfileLoadsTheTablesAndEndsWithItsTrace) {
   EXPECT_EQ(target.profile.NumTraces(), 1);
   EXPECT_EQ(target.profile.Settings().LongTrace(), 509);
   EXPECT_EQ(modes.Mode(), TAcquisitionMode::None);
-  EXPECT_TRUE(modes.FileCommandsEnabled());
   EXPECT_TRUE(modes.ModeEnabled(TAcquisitionMode::Run));
   EXPECT_EQ(target.renders, (std::vector<std::string>{"grey+chain", "+chain"}));
   port.Receive("request");
@@ -104,12 +102,12 @@ TEST_F(ModesTest, StepOnANewProfileLoadsTheTablesAndEndsWithItsTrace) {
 TEST_F(ModesTest, ToggleRules) {
   struct {
     TAcquisitionMode engaged;
-    bool step, run, wheel, files, locks, refusesClose;
+    bool step, run, wheel, refusesClose;
   } cases[] = {
-      {TAcquisitionMode::None, true, true, true, true, false, false},
-      {TAcquisitionMode::Step, true, false, false, false, false, false},
-      {TAcquisitionMode::Run, false, true, false, false, true, true},
-      {TAcquisitionMode::Wheel, false, false, true, false, false, true},
+      {TAcquisitionMode::None, true, true, true, false},
+      {TAcquisitionMode::Step, true, false, false, false},
+      {TAcquisitionMode::Run, false, true, false, true},
+      {TAcquisitionMode::Wheel, false, false, true, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.engaged));
@@ -117,8 +115,6 @@ TEST_F(ModesTest, ToggleRules) {
     EXPECT_EQ(modes.ModeEnabled(TAcquisitionMode::Step), c.step);
     EXPECT_EQ(modes.ModeEnabled(TAcquisitionMode::Run), c.run);
     EXPECT_EQ(modes.ModeEnabled(TAcquisitionMode::Wheel), c.wheel);
-    EXPECT_EQ(modes.FileCommandsEnabled(), c.files);
-    EXPECT_EQ(modes.RunLocksWindows(), c.locks);
     EXPECT_EQ(modes.RefusesClose(), c.refusesClose);
     modes.Toggle(c.engaged);  // the same command again ends the mode
     EXPECT_EQ(modes.Mode(), TAcquisitionMode::None);
@@ -277,7 +273,6 @@ TEST_F(ModesTest, LostPortEndsRunAndKeepsTheTraces) {
   port.Vanish();
   EXPECT_EQ(modes.Mode(), TAcquisitionMode::None);
   EXPECT_EQ(target.profile.NumTraces(), 2);
-  EXPECT_TRUE(modes.FileCommandsEnabled());
 }
 
 TEST_F(ModesTest, SilentUnitDuringRunWarnsOncePerTableAndKeepsTheMode) {

@@ -59,11 +59,6 @@ class TAcquisitionModes final : public ILinkHost {
   void Disengage();
   // A mode's command can be used: a profile window is active and no other mode excludes it.
   bool ModeEnabled(TAcquisitionMode mode);
-  // Commands that would change or leave the profile (file commands, settings, zoom, tools, terminal)
-  // are available only while no mode is engaged; the window ANDs this with its own enabling rules.
-  bool FileCommandsEnabled() const { return mode_ == TAcquisitionMode::None; }
-  // Run locks the other windows, marker editing, languages and the window menu.
-  bool RunLocksWindows() const { return mode_ == TAcquisitionMode::Run; }
   // While Run or Run by Wheel is engaged a profile window neither closes nor runs its tool chain.
   bool RefusesClose() const { return mode_ == TAcquisitionMode::Run || mode_ == TAcquisitionMode::Wheel; }
   bool SkipsChain() const { return RefusesClose(); }
