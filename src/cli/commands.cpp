@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "cli/command_acquire.h"
+#include "cli/command_convert.h"
 #include "cli/command_info.h"
 #include "cli/command_process.h"
 #include "cli/command_render.h"
@@ -16,6 +17,8 @@ const std::vector<TZarnCommand>& ZarnCommands() {
       {"simulate", "zarn simulate [--pty | --port DEVICE] [--baud N] [--duration SECONDS] [--record FILE] [--seed N] [--speed M/S] [--wheel METRES] [--marker-every MS] [--request-interval MS] [--drop-ack N] [--delay-ack MS] [--corrupt-count N] [--garbage N] [--split N]", RunSimulate},
       {"render", "zarn render IN.zarn -o OUT.png [--zoom PERCENT] [--palette FILE.pal] [--brightness B] "
                  "[--contrast C] [--proportional] [--no-tools] [--plugins DIR]", RunRender},
+      {"convert", "zarn convert IN.{dzt,dt1,hd,rd3,rad,sgy,segy} -o OUT.zarn | zarn convert IN.zarn -o OUT.{sgy,segy} "
+                  "[--plugins DIR]", RunConvert},
   };
   return commands;
 }
