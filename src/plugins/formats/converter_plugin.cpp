@@ -102,10 +102,10 @@ void TConverterPlugin::Export(plugin::IHostApplication& host) {
     if (!host.WriteActiveProfile(active.Path().c_str())) return;
     TForeignProfile profile = ReadZarn(active.Path(), TProfileEnvironment::Current());
     profile.name = fs::path(path).filename().string();
-    description_.write(profile, path);
+    profile.unmapped = description_.write(profile, path);
     profile.mapped = {"survey window -> sample interval", "trace numbers", "step -> distances along the line",
                       "stacking -> vertically summed traces", "comment and markers -> text header"};
-    profile.unmapped = {"speed, gain curve, radar model, null depth: SEG-Y has no field for them"};
+    profile.unmapped.push_back("speed, gain curve, radar model, null depth: the file has no field for them");
     for (const std::string& line : ReportLines(profile)) host.Report(line.c_str());
   } catch (const std::exception& error) {
     host.ShowError(error.what());

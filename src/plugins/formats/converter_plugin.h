@@ -16,7 +16,8 @@ struct TConverterDescription {
   std::string exportCaption;  // kind 6; empty: the converter does not export
   std::string fileFilter;     // for the file dialogs
   std::function<std::vector<TForeignProfile>(const std::string& path)> read;
-  std::function<void(const TForeignProfile&, const std::string& path)> write;  // empty when not exporting
+  // Writes the file and returns what it could not keep; empty when the converter does not export.
+  std::function<std::vector<std::string>(const TForeignProfile&, const std::string& path)> write;
 };
 
 class TConverterPlugin final : public plugin::IPlugin {

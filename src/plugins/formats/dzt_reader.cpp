@@ -64,6 +64,7 @@ TLayout ReadLayout(const TByteReader& file) {
     file.Fail("bits per sample (rh_bits)", "is not 8, 16 or 32 (" + std::to_string(layout.bits) + ")");
   if (layout.channels < 1 || layout.channels > kMaxChannels)
     file.Fail("channel count (rh_nchan)", "is out of range (" + std::to_string(layout.channels) + ")");
+  file.Need(0, kHeaderSize * layout.channels, "channel headers (rh_nchan)");
   // Small values count 1024-byte blocks; larger ones mean one standard header per channel.
   layout.dataOffset = dataField < static_cast<int>(kHeaderSize) ? kHeaderSize * dataField
                                                                  : kHeaderSize * layout.channels;
@@ -72,7 +73,7 @@ TLayout ReadLayout(const TByteReader& file) {
   file.Need(layout.dataOffset, 0, "data offset (rh_data)");
   const std::uint64_t scanBytes = std::uint64_t(layout.samples) * layout.bits / 8 * layout.channels;
   layout.scans = (file.Size() - layout.dataOffset) / scanBytes;
-  if (layout.scans == 0) file.Fail("scan data", "holds no whole scan");
+  if (layout.scans == 0) file.Fail("samples per scan (rh_nsamp)", "do not fit the file (no whole scan)");
   if (layout.scans * layout.samples > static_cast<std::uint64_t>(kMaxSamples))
     file.Fail("scan data", "holds more samples than a profile can keep");
   return layout;

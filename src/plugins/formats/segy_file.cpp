@@ -32,7 +32,8 @@ std::string FileNameOf(const std::string& path) { return std::filesystem::path(p
 
 // ---- export ----
 
-std::string TextHeader(const TForeignProfile& profile, int intervalPs) {
+// The text header's lines; `leftOut` counts the markers that found no line.
+std::string TextHeader(const TForeignProfile& profile, int intervalPs, std::size_t& leftOut) {
   std::vector<std::string> lines = {"DORVANE GPR PROFILE " + profile.name,
                                     "SAMPLE INTERVAL IN PICOSECONDS " + std::to_string(intervalPs) + ", " +
                                         std::to_string(profile.samplesPerTrace) + " SAMPLES, " +
@@ -43,6 +44,7 @@ std::string TextHeader(const TForeignProfile& profile, int intervalPs) {
     lines.push_back(kCommentKey + profile.comment.substr(at, kChunk));
   for (const TForeignMarker& marker : profile.markers)
     lines.push_back(kMarkKey + std::to_string(marker.trace) + " " + marker.description);
+  leftOut = lines.size() > kTextLines - 1 ? lines.size() - (kTextLines - 1) : 0;
   std::string text;
   for (int n = 0; n < kTextLines; ++n) {
     char prefix[8];
@@ -63,7 +65,7 @@ void Check(int status, const std::string& name, const char* what) {
 
 }  // namespace
 
-void WriteSegY(const TForeignProfile& profile, const std::string& path) {
+std::vector<std::string> WriteSegY(const TForeignProfile& profile, const std::string& path) {
   const std::string name = FileNameOf(path);
   const int samples = profile.samplesPerTrace;
   if (samples < 1 || samples > kMaxSamplesPerTrace || profile.Traces() == 0)
@@ -73,10 +75,11 @@ void WriteSegY(const TForeignProfile& profile, const std::string& path) {
   const int interval = static_cast<int>(std::lround(intervalPs));
 
   const std::string temporary = path + ".part";
+  std::size_t leftOut = 0;
   {
     TSegyHandle file(segy_open(temporary.c_str(), "w+b"));
     if (!file) throw TFormatError(name + ": cannot be created");
-    Check(segy_write_textheader(file.get(), 0, TextHeader(profile, interval).c_str()), name, "text header");
+    Check(segy_write_textheader(file.get(), 0, TextHeader(profile, interval, leftOut).c_str()), name, "text header");
     char binary[SEGY_BINARY_HEADER_SIZE] = {};
     segy_set_bfield(binary, SEGY_BIN_TRACES, 1);
     segy_set_bfield(binary, SEGY_BIN_INTERVAL, interval);
@@ -126,6 +129,8 @@ void WriteSegY(const TForeignProfile& profile, const std::string& path) {
     std::filesystem::remove(temporary, error);
     throw TFormatError(name + ": cannot be replaced");
   }
+  if (leftOut == 0) return {};
+  return {std::to_string(leftOut) + " markers beyond the 40 lines of the text header"};
 }
 
 namespace {

@@ -3,13 +3,15 @@
 // and the comment and markers in the text header; import reads that and ordinary GPR SEG-Y.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "plugins/formats/foreign_profile.h"
 
 namespace dorvane::formats {
 
-// Replaces `path` once the whole file is written; throws TFormatError on failure.
-void WriteSegY(const TForeignProfile& profile, const std::string& path);
+// Replaces `path` once the whole file is written; throws TFormatError on failure. Returns what the file
+// could not keep, one line each.
+std::vector<std::string> WriteSegY(const TForeignProfile& profile, const std::string& path);
 // Throws TFormatError naming the file and the field when it cannot be read.
 TForeignProfile ReadSegY(const std::string& path);
 
