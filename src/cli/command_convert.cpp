@@ -9,6 +9,7 @@
 #include "plugins/formats/foreign_files.h"
 #include "profile/settings_data.h"
 #include "tools/plugin_library.h"
+#include "tools/tool_chain.h"
 
 namespace dorvane {
 namespace {
@@ -64,6 +65,7 @@ class TConvertHost final : public plugin::IHostApplication {
                                                              std::to_string(opened_) + target.extension().string();
     try {
       CopyReplacing(path, written);
+      if (fs::exists(ToolListPath(path))) CopyReplacing(ToolListPath(path), ToolListPath(written));
     } catch (const std::exception& error) {
       ShowError(error.what());
       return false;

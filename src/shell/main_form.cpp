@@ -100,7 +100,7 @@ class TPluginApplication final : public plugin::IHostApplication {
  public:
   TPluginApplication(QWidget* parent, TProfileWindow* window, std::function<TProfileWindow*()> newWindow = {})
       : parent_(parent), window_(window), newWindow_(std::move(newWindow)) {}
-  ~TPluginApplication() override {
+  ~TPluginApplication() {
     if (!report_.isEmpty()) TDialogs::Current().Tell(parent_, report_.join('\n'), TTellKind::Information);
   }
 

@@ -47,6 +47,8 @@ TEST_F(ImportWindow, DztOpensAsANewProfileWithTheReport) {
   EXPECT_EQ(window->Profile().Settings().LongTrace(), 512);
   EXPECT_EQ(window->Widget()->windowTitle().toStdString(), test::ForeignSample("FILE____032.zarn"));
   EXPECT_TRUE(window->Profile().Settings().IsNew());
+  // Three times the samples' root mean square (about 2700) reach the end of the palette.
+  EXPECT_NEAR(window->Profile().Contrast(), 1609, 1);
   EXPECT_TRUE(Told("mapped: 11 marks -> markers"));
   EXPECT_EQ(Scripted().fileRequests.front().filter, "DZT files (*.dzt *.DZT)");
   window->Profile().Settings().SetNeedForSave(false);

@@ -7,8 +7,11 @@
 #include <cstring>
 #include <filesystem>
 
+#include "base/file_stream.h"
 #include "plugins/formats/profile_mapping.h"
-#include "profile/profile_environment.h"
+#include "profile/profile_container.h"
+#include "tools/list_of_tools.h"
+#include "tools/tool_chain.h"
 
 namespace dorvane::formats {
 namespace {
@@ -17,7 +20,7 @@ namespace fs = std::filesystem;
 
 constexpr std::int32_t kPathBufferSize = 4096;
 
-// A profile file in the temporary folder that is gone when this goes.
+// A profile file (and its tool list) in the temporary folder that is gone when this goes.
 class TTemporaryProfile {
  public:
   TTemporaryProfile() {
@@ -30,6 +33,7 @@ class TTemporaryProfile {
   ~TTemporaryProfile() {
     std::error_code error;
     fs::remove(path_, error);
+    fs::remove(ToolListPath(path_), error);
   }
   const std::string& Path() const { return path_; }
 
@@ -49,6 +53,15 @@ std::string ProfileName(const std::string& sourcePath, std::size_t index, std::s
   if (count > 1) name += "_ch" + std::to_string(index + 1);
   name += ".zarn";
   return name.string();
+}
+
+// The tool list beside a converted profile: no tools, the contrast that suits its samples.
+void WriteDisplayList(const std::string& profilePath, int contrast) {
+  T2Dview display(&TProfileEnvironment::Current());
+  display.SetContrast(contrast);
+  TReplacingFileStream stream(ToolListPath(profilePath));
+  WriteToolsHeader(stream, display);
+  stream.Commit();
 }
 
 }  // namespace
@@ -84,7 +97,8 @@ void TConverterPlugin::Import(plugin::IHostApplication& host) {
     std::vector<TForeignProfile> profiles = description_.read(path);
     for (std::size_t n = 0; n < profiles.size(); ++n) {
       TTemporaryProfile converted;
-      WriteZarn(profiles[n], converted.Path(), TProfileEnvironment::Current());
+      const int contrast = WriteZarn(profiles[n], converted.Path(), TProfileEnvironment::Current());
+      WriteDisplayList(converted.Path(), contrast);
       for (const std::string& line : ReportLines(profiles[n])) host.Report(line.c_str());
       if (!host.OpenConverted(converted.Path().c_str(), ProfileName(path, n, profiles.size()).c_str())) return;
     }

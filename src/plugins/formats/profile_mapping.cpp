@@ -66,9 +66,20 @@ void MapAcquisition(TForeignProfile& profile, TSettingData& settings) {
   if (profile.speedMPerUs > 0) settings.SetSpeedLight(static_cast<std::int32_t>(std::lround(profile.speedMPerUs)));
 }
 
+// Three standard deviations reach the end of the palette: index = value × 100 / (Sum × 4 × Contrast) + 127.
+int FittingContrast(const std::vector<std::int16_t>& samples, int sum) {
+  constexpr std::size_t kProbes = 1 << 20;
+  const std::size_t stride = std::max<std::size_t>(1, samples.size() / kProbes);
+  double squares = 0;
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < samples.size(); i += stride, ++count) squares += double(samples[i]) * samples[i];
+  const double deviation = count > 0 ? std::sqrt(squares / count) : 0;
+  return static_cast<int>(std::clamp<long>(std::lround(3 * deviation * 100 / (128.0 * 4 * std::max(sum, 1))), 1, 12800));
+}
+
 }  // namespace
 
-void WriteZarn(TForeignProfile& profile, const std::string& path, const TProfileEnvironment& environment) {
+int WriteZarn(TForeignProfile& profile, const std::string& path, const TProfileEnvironment& environment) {
   TSettingData settings(&environment);
   settings.SetTypeGPR(TTypeGPR::unknown);
   profile.unmapped.push_back("radar model: not one of ours (Unknown)");
@@ -78,6 +89,7 @@ void WriteZarn(TForeignProfile& profile, const std::string& path, const TProfile
   settings.SetCaption(profile.comment);
   if (profile.comment.size() > 255) profile.unmapped.push_back("comment beyond 255 characters");
   WriteProfileFile(path, settings, std::as_bytes(std::span(profile.samples)));
+  return FittingContrast(profile.samples, settings.Sum());
 }
 
 TForeignProfile ReadZarn(const std::string& path, const TProfileEnvironment& environment) {

@@ -13,7 +13,9 @@ struct TProfileEnvironment;
 namespace dorvane::formats {
 
 // Writes `profile` as a profile file at `path` (replaced once complete); the report lines are added to it.
-void WriteZarn(TForeignProfile& profile, const std::string& path, const TProfileEnvironment& environment);
+// Returns the display contrast that shows the samples' spread without saturating the radargram (foreign
+// radars record with other amplitudes than ours).
+int WriteZarn(TForeignProfile& profile, const std::string& path, const TProfileEnvironment& environment);
 // Reads a profile file for export; throws TFormatError (or the reader's own error) when it cannot be read.
 TForeignProfile ReadZarn(const std::string& path, const TProfileEnvironment& environment);
 
