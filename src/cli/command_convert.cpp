@@ -40,6 +40,13 @@ void CopyReplacing(const std::string& from, const std::string& to) {
   fs::rename(partial, to);
 }
 
+// The converter's temporary file becomes the output: renamed where both lie on one file system.
+void MoveReplacing(const std::string& from, const std::string& to) {
+  std::error_code error;
+  fs::rename(from, to, error);
+  if (error) CopyReplacing(from, to);
+}
+
 // The converter's host without a window: the chosen files are the command's, errors end the command.
 class TConvertHost final : public plugin::IHostApplication {
  public:
@@ -64,8 +71,8 @@ class TConvertHost final : public plugin::IHostApplication {
     const std::string written = opened_ == 1 ? output_ : (target.parent_path() / target.stem()).string() + "_ch" +
                                                              std::to_string(opened_) + target.extension().string();
     try {
-      CopyReplacing(path, written);
-      if (fs::exists(ToolListPath(path))) CopyReplacing(ToolListPath(path), ToolListPath(written));
+      MoveReplacing(path, written);
+      if (fs::exists(ToolListPath(path))) MoveReplacing(ToolListPath(path), ToolListPath(written));
     } catch (const std::exception& error) {
       ShowError(error.what());
       return false;

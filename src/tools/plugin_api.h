@@ -80,8 +80,9 @@ class IHostApplication {
   virtual IHostProfile* ActiveProfile() = 0;
   // For an import: sets the new profile's raw samples and samples per trace.
   virtual void SetRawSamples(const std::int16_t* samples, std::int64_t count, std::int32_t samplesPerTrace) = 0;
-  // For an import: opens the profile file a converter wrote at `path` (a temporary file the converter removes
-  // afterwards) as the new profile named `name` (a path); each call after the first opens one more profile.
+  // For an import: opens the profile file a converter wrote at `path` (a temporary file, with its tool list
+  // beside it, that the host may move away; the converter removes what is left) as the new profile named
+  // `name` (a path); each call after the first opens one more profile.
   // False when the file could not be read; the host has said why.
   virtual bool OpenConverted(const char* path, const char* name) = 0;
   // For an export: writes the active profile to `path` as a profile file and leaves the profile as it is.
