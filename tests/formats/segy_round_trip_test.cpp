@@ -17,8 +17,8 @@ class SegYRoundTrip : public ::testing::Test {
  protected:
   SegYRoundTrip() : dir_(test::FreshTestDir()) {}
 
-  // 300 traces of 256 samples over the whole 16-bit range, a 20 ns window, 25 mm step, two markers.
-  std::string WriteProfile() {
+  // 300 traces of `samples` samples over the whole 16-bit range, a 20 ns window, 25 mm step, two markers.
+  std::string WriteProfile(int samples = 256) {
     T2Dview profile(&environment_);
     auto& settings = profile.Settings();
     settings.SetSpanEntry(settings.Span(), "20");
@@ -27,9 +27,9 @@ class SegYRoundTrip : public ::testing::Test {
     settings.SetCaption("survey of the yard, line 3");
     settings.Markers().AddMarker(10, 25, "pipe", 0);
     settings.Markers().AddMarker(250, 625, "", 0);
-    std::vector<std::int16_t> trace(256);
+    std::vector<std::int16_t> trace(static_cast<std::size_t>(samples));
     for (int t = 0; t < 300; ++t) {
-      for (int s = 0; s < 256; ++s) trace[s] = static_cast<std::int16_t>((t * 7919 + s * 104729) % 65536 - 32768);
+      for (int s = 0; s < samples; ++s) trace[s] = static_cast<std::int16_t>((t * 7919 + s * 104729) % 65536 - 32768);
       profile.AppendTrace(trace);
     }
     const std::string path = (dir_ / "line.zarn").string();
@@ -50,8 +50,11 @@ class SegYRoundTrip : public ::testing::Test {
   TProfileEnvironment environment_{".", std::nullopt, nullptr, {}};
 };
 
-TEST_F(SegYRoundTrip, SamplesWindowStepMarkersAndCommentComeBack) {
-  const std::string original = WriteProfile();
+class SegYRoundTripSizes : public SegYRoundTrip, public ::testing::WithParamInterface<int> {};
+
+// Odd counts too: 2-byte samples must not be read in 4-byte elements.
+TEST_P(SegYRoundTripSizes, SamplesWindowStepMarkersAndCommentComeBack) {
+  const std::string original = WriteProfile(GetParam());
   const std::string segy = (dir_ / "line.sgy").string();
   const auto out = test::Convert(original, segy);
   ASSERT_EQ(out.status, 0) << out.err;
@@ -64,13 +67,14 @@ TEST_F(SegYRoundTrip, SamplesWindowStepMarkersAndCommentComeBack) {
   before.LoadFromFile(original);
   after.LoadFromFile(back);
   EXPECT_EQ(after.RawData(), before.RawData());
-  EXPECT_EQ(after.Settings().LongTrace(), 256);
-  EXPECT_EQ(after.Settings().SpanTableValue(after.Settings().Span()), 20);
-  EXPECT_EQ(after.Settings().OverStep(), 4);
+  EXPECT_EQ(after.Settings().LongTrace(), GetParam());
+  EXPECT_EQ(after.Settings().SampleToTimeRounded(GetParam()), before.Settings().SampleToTimeRounded(GetParam()));
   EXPECT_EQ(after.Settings().StepofWheell(), 25);
   EXPECT_EQ(after.Settings().Caption(), "survey of the yard, line 3");
   EXPECT_EQ(after.Settings().Markers().TopoDataArray(), before.Settings().Markers().TopoDataArray());
 }
+
+INSTANTIATE_TEST_SUITE_P(Samples, SegYRoundTripSizes, ::testing::Values(256, 7));
 
 TEST_F(SegYRoundTrip, SegyioReadsTheSamplesIntervalNumbersAndDistances) {
   const std::string segy = (dir_ / "line.sgy").string();

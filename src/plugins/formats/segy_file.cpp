@@ -195,6 +195,9 @@ class TSegyReader {
     layout.format = segy_format(binary);
     if (BytesPerSample(layout.format) == 0)
       Fail("sample format (binary header byte 3225)", std::to_string(layout.format) + " is not one we read (1, 2, 3, 5, 8)");
+    // segyio reads whole elements of the format's width; without this it takes 4 bytes and drops the tail of
+    // traces of an odd count of 1- or 2-byte samples.
+    if (segy_set_format(file_.get(), layout.format) != SEGY_OK) Fail("sample format (binary header byte 3225)", "cannot be set");
     std::int32_t extended = 0;
     segy_get_bfield(binary, SEGY_BIN_EXT_HEADERS, &extended);
     if (extended < 0 || extended > 100) Fail("extended text headers (byte 3505)", "out of range");
