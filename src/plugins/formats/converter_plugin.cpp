@@ -114,8 +114,7 @@ void TConverterPlugin::Export(plugin::IHostApplication& host) {
   try {
     TTemporaryProfile active;
     if (!host.WriteActiveProfile(active.Path().c_str())) return;
-    TForeignProfile profile = ReadZarn(active.Path(), TProfileEnvironment::Current());
-    profile.name = fs::path(path).filename().string();
+    TForeignProfile profile = ReadZarn(active.Path(), fs::path(path).filename().string(), TProfileEnvironment::Current());
     profile.unmapped = description_.write(profile, path);
     profile.mapped = {"survey window -> sample interval", "trace numbers", "step -> distances along the line",
                       "stacking -> vertically summed traces", "comment and markers -> text header"};

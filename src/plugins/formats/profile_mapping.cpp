@@ -92,16 +92,15 @@ int WriteZarn(TForeignProfile& profile, const std::string& path, const TProfileE
   return FittingContrast(profile.samples, settings.Sum());
 }
 
-TForeignProfile ReadZarn(const std::string& path, const TProfileEnvironment& environment) {
+TForeignProfile ReadZarn(const std::string& path, const std::string& name, const TProfileEnvironment& environment) {
   TSettingData settings(&environment);
   TFileStream stream = TFileStream::OpenRead(path);
-  const std::string name = std::filesystem::path(path).filename().string();
   if (!settings.ReadHeader(path, stream)) throw TFormatError(name + ": header is not a profile header");
   const int samples = settings.LongTrace();
   if (samples < 1 || samples > kMaxSamplesPerTrace)
     throw TFormatError(name + ": samples per trace is out of range (" + std::to_string(samples) + ")");
   const std::uint64_t traces = static_cast<std::uint64_t>(stream.Remaining()) / (2ULL * samples);
-  if (traces == 0) throw TFormatError(name + ": samples hold no whole trace");
+  if (traces == 0) throw TFormatError(name + ": the profile holds no whole trace");
   TForeignProfile profile;
   profile.name = name;
   profile.samplesPerTrace = samples;

@@ -16,7 +16,7 @@ namespace dorvane::formats {
 // Returns the display contrast that shows the samples' spread without saturating the radargram (foreign
 // radars record with other amplitudes than ours).
 int WriteZarn(TForeignProfile& profile, const std::string& path, const TProfileEnvironment& environment);
-// Reads a profile file for export; throws TFormatError (or the reader's own error) when it cannot be read.
-TForeignProfile ReadZarn(const std::string& path, const TProfileEnvironment& environment);
+// Reads a profile file for export; throws TFormatError, its text beginning with `name`, when it cannot be read.
+TForeignProfile ReadZarn(const std::string& path, const std::string& name, const TProfileEnvironment& environment);
 
 }  // namespace dorvane::formats
