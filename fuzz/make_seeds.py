@@ -188,6 +188,7 @@ def format_seeds():
     for fmt in (1, 2, 3, 5, 8):
         write("segy", "format%d.sgy" % fmt, segy_file(fmt=fmt))
     write("segy", "format4.sgy", segy_file(fmt=4))
+    write("segy", "odd_sample_count.sgy", segy_file(traces=3, samples=7))
     write("segy", "cut.sgy", segy_file()[:3700])
 
 

@@ -7,7 +7,7 @@
 
 namespace dorvane::test {
 
-struct TDztSpec {
+struct TDztLayout {
   int samples = 6;
   int scans = 4;
   int bits = 16;
@@ -29,27 +29,27 @@ inline void PutFloat(std::vector<std::uint8_t>& bytes, std::size_t at, float val
   PutLittle(bytes, at, word, 4);
 }
 
-inline std::vector<std::uint8_t> BuildDzt(const TDztSpec& spec) {
-  std::vector<std::uint8_t> bytes(1024 * static_cast<std::size_t>(spec.channels));
-  for (int c = 0; c < spec.channels; ++c) {
+inline std::vector<std::uint8_t> BuildDzt(const TDztLayout& layout) {
+  std::vector<std::uint8_t> bytes(1024 * static_cast<std::size_t>(layout.channels));
+  for (int c = 0; c < layout.channels; ++c) {
     const std::size_t at = 1024 * static_cast<std::size_t>(c);
     PutLittle(bytes, at, 0x00FF, 2);
     PutLittle(bytes, at + 2, 1024, 2);
-    PutLittle(bytes, at + 4, spec.samples, 2);
-    PutLittle(bytes, at + 6, spec.bits, 2);
-    PutFloat(bytes, at + 14, spec.scansPerMetre);
-    PutFloat(bytes, at + 26, spec.rangeNs);
+    PutLittle(bytes, at + 4, layout.samples, 2);
+    PutLittle(bytes, at + 6, layout.bits, 2);
+    PutFloat(bytes, at + 14, layout.scansPerMetre);
+    PutFloat(bytes, at + 26, layout.rangeNs);
     PutLittle(bytes, at + 44, 128, 2);
-    PutLittle(bytes, at + 46, spec.text.size(), 2);
-    PutLittle(bytes, at + 52, spec.channels, 2);
+    PutLittle(bytes, at + 46, layout.text.size(), 2);
+    PutLittle(bytes, at + 52, layout.channels, 2);
     PutFloat(bytes, at + 54, 9);
-    std::memcpy(&bytes[at + 128], spec.text.data(), spec.text.size());
+    std::memcpy(&bytes[at + 128], layout.text.data(), layout.text.size());
   }
-  const int width = spec.bits / 8;
-  for (int t = 0; t < spec.scans; ++t) {
-    for (int c = 0; c < spec.channels; ++c) {
-      for (int s = 0; s < spec.samples; ++s) {
-        const std::int64_t value = s == 0 ? t : s == 1 ? (t == 1 ? 0xE8 : 0) : spec.value(t, c, s);
+  const int width = layout.bits / 8;
+  for (int t = 0; t < layout.scans; ++t) {
+    for (int c = 0; c < layout.channels; ++c) {
+      for (int s = 0; s < layout.samples; ++s) {
+        const std::int64_t value = s == 0 ? t : s == 1 ? (t == 1 ? 0xE8 : 0) : layout.value(t, c, s);
         const std::size_t at = bytes.size();
         bytes.resize(at + width);
         PutLittle(bytes, at, static_cast<std::uint64_t>(value), width);

@@ -13,7 +13,7 @@ namespace {
 
 using formats::ReadDzt;
 using test::BuildDzt;
-using test::TDztSpec;
+using test::TDztLayout;
 
 struct TWidthCase {
   int bits;
@@ -25,10 +25,10 @@ struct TWidthCase {
 class DztWidths : public ::testing::TestWithParam<TWidthCase> {};
 
 TEST_P(DztWidths, SamplesAreCentredOrScaledAndTheMarkIsAMarker) {
-  TDztSpec spec;
-  spec.bits = GetParam().bits;
-  spec.value = GetParam().value;
-  const auto profiles = ReadDzt(BuildDzt(spec), "w.dzt");
+  TDztLayout layout;
+  layout.bits = GetParam().bits;
+  layout.value = GetParam().value;
+  const auto profiles = ReadDzt(BuildDzt(layout), "w.dzt");
   ASSERT_EQ(profiles.size(), 1u);
   const auto& profile = profiles[0];
   EXPECT_EQ(profile.samplesPerTrace, 6);
@@ -55,10 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DztChannels, ZarnWritesOneProfilePerChannel) {
   const auto dir = test::FreshTestDir();
-  TDztSpec spec;
-  spec.channels = 2;
-  spec.value = [](int t, int c, int s) -> std::int64_t { return 32768 + 1000 * c + 10 * t + s; };
-  test::WriteBytes((dir / "two.dzt").string(), BuildDzt(spec));
+  TDztLayout layout;
+  layout.channels = 2;
+  layout.value = [](int t, int c, int s) -> std::int64_t { return 32768 + 1000 * c + 10 * t + s; };
+  test::WriteBytes((dir / "two.dzt").string(), BuildDzt(layout));
   const auto run = test::Convert((dir / "two.dzt").string(), (dir / "two.zarn").string());
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("two.dzt channel 2: 4 traces of 6 samples"), std::string::npos) << run.out;
