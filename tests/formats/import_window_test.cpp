@@ -5,6 +5,7 @@
 
 #include "../shell/window_test_support.h"
 #include "convert_run.h"
+#include "foreign_builders.h"
 #include "plugins/formats/segy_file.h"
 #include "shell/main_form.h"
 
@@ -52,6 +53,28 @@ TEST_F(ImportWindow, DztOpensAsANewProfileWithTheReport) {
   EXPECT_TRUE(Told("mapped: 11 marks -> markers"));
   EXPECT_EQ(Scripted().fileRequests.front().filter, "DZT files (*.dzt *.DZT)");
   window->Profile().Settings().SetNeedForSave(false);
+}
+
+TEST_F(ImportWindow, EveryChannelOfADztOpensItsOwnWindow) {
+  test::TDztLayout layout;
+  layout.channels = 3;
+  layout.value = [](int t, int c, int s) -> std::int64_t { return 32768 + 1000 * c + t + s; };
+  test::WriteBytes(PathOf("three.dzt"), test::BuildDzt(layout));
+  auto form = Start();
+  Scripted().files.push_back(QString::fromStdString(PathOf("three.dzt")));
+  Entry(*form, "ImportMenu", "from DZT...")->trigger();
+  const auto windows = form->ProfileWindows();
+  ASSERT_EQ(windows.size(), 3);
+  QStringList titles;
+  for (TProfileWindow* window : windows) {
+    titles << window->Widget()->windowTitle();
+    const int channel = window->Profile().RawData()[3] / 1000;  // sample 3 of scan 0
+    EXPECT_NE(window->Profile().Settings().Caption().find("ch" + std::to_string(channel + 1)), std::string::npos);
+    window->Profile().Settings().SetNeedForSave(false);
+  }
+  titles.sort();
+  EXPECT_EQ(titles, (QStringList{QString::fromStdString(PathOf("three.zarn")), QString::fromStdString(PathOf("three_ch2.zarn")),
+                                 QString::fromStdString(PathOf("three_ch3.zarn"))}));
 }
 
 TEST_F(ImportWindow, ADamagedFileIsOneMessageAndNoWindow) {

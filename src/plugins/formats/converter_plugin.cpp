@@ -47,10 +47,11 @@ std::string ChosenPath(plugin::IHostApplication& host, bool forSaving, const std
   return buffer.data();
 }
 
-// The profile's path beside the foreign file: its stem, the channel for files of several, ".zarn".
-std::string ProfileName(const std::string& sourcePath, std::size_t index, std::size_t count) {
+// The profile's path beside the foreign file: its stem, "_chN" for the channels after the first, ".zarn"
+// (the names zarn convert gives).
+std::string ProfileName(const std::string& sourcePath, std::size_t index) {
   fs::path name = fs::path(sourcePath).replace_extension();
-  if (count > 1) name += "_ch" + std::to_string(index + 1);
+  if (index > 0) name += "_ch" + std::to_string(index + 1);
   name += ".zarn";
   return name.string();
 }
@@ -100,7 +101,7 @@ void TConverterPlugin::Import(plugin::IHostApplication& host) {
       const int contrast = WriteZarn(profiles[n], converted.Path(), TProfileEnvironment::Current());
       WriteDisplayList(converted.Path(), contrast);
       for (const std::string& line : ReportLines(profiles[n])) host.Report(line.c_str());
-      if (!host.OpenConverted(converted.Path().c_str(), ProfileName(path, n, profiles.size()).c_str())) return;
+      if (!host.OpenConverted(converted.Path().c_str(), ProfileName(path, n).c_str())) return;
     }
   } catch (const std::exception& error) {
     host.ShowError(error.what());
