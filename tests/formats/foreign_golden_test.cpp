@@ -27,12 +27,14 @@ class ForeignGolden : public ::testing::Test {
     const std::string output = (dir_ / "line.zarn").string();
     const auto run = Convert(ForeignSample(sample), output);
     ASSERT_EQ(run.status, 0) << run.err;
+    report_ = run.out;
     EXPECT_NE(run.out.find("mapped: "), std::string::npos);
     EXPECT_NE(run.out.find("not mapped: "), std::string::npos);
     profile_.LoadFromFile(output);
   }
 
   std::filesystem::path dir_;
+  std::string report_;
   TProfileEnvironment environment_{".", std::nullopt, nullptr, {}};
   T2Dview profile_{&environment_};
 };
@@ -66,6 +68,8 @@ TEST_F(ForeignGolden, DztSixteenBitCentredWithMarksAndRange) {
 
 TEST_F(ForeignGolden, Dt1SamplesKeptWithTheHeaderOfItsHd) {
   ConvertAndLoad("XLINE00.DT1");
+  EXPECT_NE(report_.find("not mapped: time window 800 ns of the trace headers (TOTAL TIME WINDOW used)"),
+            std::string::npos) << report_;
   const auto& settings = profile_.Settings();
   ASSERT_EQ(settings.LongTrace(), 1500);
   ASSERT_EQ(profile_.NumTraces(), 531);

@@ -1,6 +1,7 @@
 #include "plugins/formats/dt1_reader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "plugins/formats/byte_reader.h"
@@ -78,6 +79,9 @@ TForeignProfile ReadDt1(std::span<const std::uint8_t> dt1, const std::string& hd
   }
   profile.timeWindowNs = window;
   profile.mapped.push_back("TOTAL TIME WINDOW " + NumberText(window) + " ns -> survey window");
+  if (const float traceWindow = file.F32(24, "time window of the first trace header");
+      std::abs(traceWindow - window) > window * 0.005)
+    profile.unmapped.push_back("time window " + NumberText(traceWindow) + " ns of the trace headers (TOTAL TIME WINDOW used)");
   profile.mapped.push_back(std::to_string(profile.markers.size()) + " trace comments -> markers");
   MapOptional(hd, profile);
   const std::uint64_t extra = file.Size() - traces * traceSize;
