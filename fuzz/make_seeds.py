@@ -113,8 +113,103 @@ def configuration_seeds():
     write("configuration", "odd.ini", b"; note\n[ General ]\n  language = x\nno equals\n[History\n=value\n\xc0\xc1=1\n")
 
 
+def dzt_file(samples=16, traces=6, bits=16, channels=1, text=b"line 7"):
+    headers = b""
+    for channel in range(channels):
+        header = bytearray(1024)
+        struct.pack_into("<5H", header, 0, 0x00FF, 1024, samples, bits, 1 << (bits - 1) if bits < 32 else 0)
+        struct.pack_into("<5f", header, 10, 64.0, 50.0, 1.0, 0.0, 40.0 + channel)
+        struct.pack_into("<I", header, 32, (46 << 25) | (3 << 21) | (9 << 16) | (12 << 11))
+        struct.pack_into("<4H", header, 44, 128, len(text), 0, 0)
+        struct.pack_into("<H", header, 52, channels)
+        struct.pack_into("<f", header, 54, 9.0)
+        header[98:104] = b"400MHz"
+        header[128:128 + len(text)] = text
+        headers += bytes(header)
+    kind = {8: "B", 16: "H", 32: "i"}[bits]
+    data = b""
+    for scan in range(traces):
+        for channel in range(channels):
+            values = [scan, 0x6400 if scan % 3 == 0 else 0]
+            for s in range(2, samples):
+                wave = int(math.sin(s / 2.0 + channel) * (100 if bits == 8 else 1000 * (1 + scan)))
+                values.append(wave + (1 << (bits - 1)) if bits < 32 else wave * 70000)
+            if bits == 8:
+                values = [v & 0xFF for v in values]
+            data += struct.pack("<%d%s" % (samples, kind), *values)
+    return headers + data
+
+
+def dt1_pair(traces=4, points=12):
+    hd = ("1234\nData Collected with a fuzz radar\nNUMBER OF TRACES   = %d\nNUMBER OF PTS/TRC  = %d\n"
+          "TOTAL TIME WINDOW  = 60.0\nSTEP SIZE USED     = 0.25\nPOSITION UNITS     = m\n"
+          "NUMBER OF STACKS   = 16\nNOMINAL FREQUENCY  = 250\n" % (traces, points)).encode()
+    data = b""
+    for t in range(traces):
+        header = bytearray(128)
+        struct.pack_into("<8f", header, 0, t + 1, t * 0.25, points, 0, 0, 2, 60.0, 16)
+        if t == 2:
+            header[100:106] = b"pipe A"
+        data += bytes(header) + struct.pack("<%dh" % points, *[int(math.sin(s + t) * 9000) for s in range(points)])
+    return hd, data
+
+
+def rd3_pair(traces=5, samples=10):
+    rad = ("SAMPLES:%d\nFREQUENCY:2000.0\nTIMEWINDOW:50.0\nDISTANCE INTERVAL:0.05\nLAST TRACE:%d\nSTACKS:8\n"
+           "ANTENNAS:500 MHz shielded\n" % (samples, traces)).encode()
+    data = b"".join(struct.pack("<%dh" % samples, *[int(math.cos(s * t) * 5000) for s in range(samples)])
+                    for t in range(traces))
+    return rad, data
+
+
+def segy_file(traces=4, samples=8, fmt=3, interval=100):
+    text = bytes([0x40]) * 3200
+    binary = bytearray(400)
+    struct.pack_into(">hhh", binary, 12, 1, 0, interval)
+    struct.pack_into(">hhh", binary, 20, samples, samples, fmt)
+    struct.pack_into(">HH", binary, 300, 0x0100, 1)
+    kinds = {1: "I", 2: "i", 3: "h", 4: "i", 5: "f", 8: "b"}
+    data = b""
+    for t in range(traces):
+        header = bytearray(240)
+        struct.pack_into(">ii", header, 0, t + 1, t + 1)
+        struct.pack_into(">h", header, 70, -1000)
+        struct.pack_into(">i", header, 80, t * 50)
+        struct.pack_into(">hh", header, 114, samples, interval)
+        values = [int(math.sin(s + t) * 100) for s in range(samples)]
+        if fmt == 1:
+            values = [0x42640000] * samples  # IBM float 100.0
+        elif fmt == 5:
+            values = [v * 0.5 for v in values]
+        data += bytes(header) + struct.pack(">%d%s" % (samples, kinds[fmt]), *values)
+    return text + bytes(binary) + data
+
+
+def format_seeds():
+    write("dzt", "16bit.dzt", dzt_file())
+    write("dzt", "8bit.dzt", dzt_file(bits=8))
+    write("dzt", "32bit.dzt", dzt_file(bits=32))
+    write("dzt", "two_channels.dzt", dzt_file(channels=2, traces=3))
+    write("dzt", "cut_header.dzt", dzt_file()[:600])
+    write("dzt", "cut_scan.dzt", dzt_file()[:-5])
+    hd, dt1 = dt1_pair()
+    write("dt1", "pair", hd + b"\0" + dt1)
+    write("dt1", "cut", hd + b"\0" + dt1[:-30])
+    write("dt1", "no_window", hd.replace(b"TOTAL TIME WINDOW", b"TOTAL TIME") + b"\0" + dt1)
+    rad, rd3 = rd3_pair()
+    write("rd3", "pair", rad + b"\0" + rd3)
+    write("rd3", "no_last_trace", rad.replace(b"LAST TRACE:5\n", b"") + b"\0" + rd3 + b"\1")
+    write("rd3", "cut", rad + b"\0" + rd3[:-7])
+    for fmt in (1, 2, 3, 5, 8):
+        write("segy", "format%d.sgy" % fmt, segy_file(fmt=fmt))
+    write("segy", "format4.sgy", segy_file(fmt=4))
+    write("segy", "odd_sample_count.sgy", segy_file(traces=3, samples=7))
+    write("segy", "cut.sgy", segy_file()[:3700])
+
+
 if __name__ == "__main__":
     tool_seeds()
     link_seeds()
     terminal_seeds()
     configuration_seeds()
+    format_seeds()

@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "cli/command_acquire.h"
+#include "cli/command_convert.h"
 #include "cli/command_info.h"
 #include "cli/command_process.h"
 #include "cli/command_render.h"
@@ -20,6 +21,8 @@ const std::vector<TZarnCommand>& ZarnCommands() {
                  "[--contrast C] [--proportional] [--no-tools] [--plugins DIR]", RunRender},
       {"slice", "zarn slice PROFILE.zarn... [--yshift MM] (--sample N | --ns T) -o SLICE.png [--palette FILE.pal] "
                 "[--no-tools] [--plugins DIR] [--json]", RunSlice},
+      {"convert", "zarn convert IN.{dzt,dt1,hd,rd3,rad,sgy,segy} -o OUT.zarn | zarn convert IN.zarn -o OUT.{sgy,segy} "
+                  "[--plugins DIR]", RunConvert},
   };
   return commands;
 }

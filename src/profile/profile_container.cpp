@@ -57,15 +57,19 @@ void T2Dview::LoadFromFile(const std::string& path) {
   settings_.SetNeedForSave(false);
 }
 
-void T2Dview::SaveToFile(const std::string& path) {
+void WriteProfileFile(const std::string& path, TSettingData& settings, std::span<const std::byte> rawBytes) {
   TReplacingFileStream stream(path);
-  settings_.WriteHeader(stream);
-  settings_.SetFileName(path);
-  stream.Write(raw_.data(), static_cast<std::size_t>(rawSize_));
+  settings.WriteHeader(stream);
+  stream.Write(rawBytes.data(), rawBytes.size());
   const std::int64_t length = stream.Position();
   stream.Seek(kFileLengthOffset);
   stream.WriteI32(static_cast<std::int32_t>(length));
   stream.Commit();
+}
+
+void T2Dview::SaveToFile(const std::string& path) {
+  WriteProfileFile(path, settings_, std::as_bytes(std::span(raw_)).first(static_cast<std::size_t>(rawSize_)));
+  settings_.SetFileName(path);
   settings_.SetNeedForSave(false);
   dataChanged_ = false;
 }

@@ -67,4 +67,8 @@ class T2Dview {
   bool dataChanged_ = false;
 };
 
+// A whole profile file from a settings record and the raw sample bytes, replacing `path` once complete; the
+// record's state (file name, save flag) is left as it is. The converters write their profiles with it.
+void WriteProfileFile(const std::string& path, TSettingData& settings, std::span<const std::byte> rawBytes);
+
 }  // namespace dorvane

@@ -7,9 +7,11 @@ namespace dorvane {
 
 void TTopoData::AddMarker(std::int16_t trace, std::int16_t shiftHor, const std::string& description,
                           std::int16_t shiftVer) {
-  markers_.push_back(TMarkTopo{description, trace, shiftHor, shiftVer});
-  std::stable_sort(markers_.begin(), markers_.end(),
-                   [](const TMarkTopo& a, const TMarkTopo& b) { return a.Trace < b.Trace; });
+  const auto byTrace = [](const TMarkTopo& a, const TMarkTopo& b) { return a.Trace < b.Trace; };
+  if (!ordered_) std::stable_sort(markers_.begin(), markers_.end(), byTrace);
+  ordered_ = true;
+  TMarkTopo marker{description, trace, shiftHor, shiftVer};
+  markers_.insert(std::upper_bound(markers_.begin(), markers_.end(), marker, byTrace), std::move(marker));
 }
 
 void TTopoData::EditMarker(int index, std::int16_t trace, const std::string& description, std::int16_t shiftVer,
@@ -19,6 +21,7 @@ void TTopoData::EditMarker(int index, std::int16_t trace, const std::string& des
   marker.Description = description;
   marker.ShiftVer = shiftVer;
   marker.ShiftHor = shiftHor;
+  ordered_ = false;
 }
 
 void TTopoData::DeleteMarker(int index) {

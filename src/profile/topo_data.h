@@ -19,13 +19,17 @@ class TTopoData {
  public:
   int Count() const { return static_cast<int>(markers_.size()); }
   int GetListCount() const { return Count(); }
-  // Appends and re-sorts the whole list by trace.
+  // Inserts after the markers of the same or an earlier trace; a list left out of order by EditMarker is
+  // sorted again first (stable, by trace).
   void AddMarker(std::int16_t trace, std::int16_t shiftHor, const std::string& description, std::int16_t shiftVer);
   // Overwrites in place without re-sorting.
   void EditMarker(int index, std::int16_t trace, const std::string& description, std::int16_t shiftVer,
                   std::int16_t shiftHor);
   void DeleteMarker(int index);
-  void Clear() { markers_.clear(); }
+  void Clear() {
+    markers_.clear();
+    ordered_ = true;
+  }
 
   std::int16_t GetTrace(int index) const { return markers_.at(index).Trace; }
   std::int16_t GetShiftHor(int index) const { return markers_.at(index).ShiftHor; }
@@ -38,6 +42,7 @@ class TTopoData {
 
  private:
   std::vector<TMarkTopo> markers_;
+  bool ordered_ = true;  // ascending by trace; EditMarker may break it
 };
 
 }  // namespace dorvane

@@ -99,10 +99,14 @@ QString WithExtension(const QString& path, const QString& extension) {
 }
 
 // What an import/export plug-in may ask of the main window: file choice and errors through the dialogs,
-// and the profile it exports from or imports into.
+// the profile it exports from, and the profiles it imports into (the first one given, then new windows).
 class TPluginApplication final : public plugin::IHostApplication {
  public:
-  TPluginApplication(QWidget* parent, TProfileWindow* window) : parent_(parent), window_(window) {}
+  TPluginApplication(QWidget* parent, TProfileWindow* window, std::function<TProfileWindow*()> newWindow = {})
+      : parent_(parent), window_(window), newWindow_(std::move(newWindow)) {}
+  ~TPluginApplication() {
+    if (!report_.isEmpty()) TDialogs::Current().Tell(parent_, report_.join('\n'), TTellKind::Information);
+  }
 
   bool ChooseFile(bool forSaving, const char* title, const char* filter, char* buffer, std::int32_t size) override {
     TFileChoice choice;
@@ -124,10 +128,40 @@ class TPluginApplication final : public plugin::IHostApplication {
     for (std::int64_t at = 0; at + samplesPerTrace <= count; at += samplesPerTrace)
       window_->Profile().AppendTrace(std::span<const std::int16_t>(samples + at, samplesPerTrace));
   }
+  bool OpenConverted(const char* path, const char* name) override {
+    TProfileWindow* window = opened_ == 0 ? window_ : newWindow_ ? newWindow_() : nullptr;
+    if (!window || !window->OpenProfile(QString::fromUtf8(path))) return false;
+    ++opened_;
+    auto& settings = window->Profile().Settings();
+    settings.SetFileName(name);
+    settings.SetIsNew(true);  // Save asks where, as for a new profile
+    settings.SetNeedForSave(true);
+    window->Widget()->setWindowTitle(QString::fromUtf8(name));
+    return true;
+  }
+  bool WriteActiveProfile(const char* path) override {
+    if (!window_) {
+      ShowError("There is no profile to export");
+      return false;
+    }
+    try {
+      T2Dview& profile = window_->Profile();
+      WriteProfileFile(path, profile.Settings(),
+                       std::as_bytes(std::span(profile.RawData())).first(static_cast<std::size_t>(profile.RawSize())));
+      return true;
+    } catch (const std::exception& error) {
+      ShowError(error.what());
+      return false;
+    }
+  }
+  void Report(const char* line) override { report_ << QString::fromUtf8(line); }
 
  private:
   QWidget* parent_;
   TProfileWindow* window_;
+  std::function<TProfileWindow*()> newWindow_;
+  int opened_ = 0;
+  QStringList report_;
 };
 
 }  // namespace
@@ -422,8 +456,10 @@ void TMainForm::ImportWith(int n) {
   TProfileWindow* window = CreateProfileWindow(true);
   plugin::IPlugin& converter = registry_->ExImPlugin(n);
   converter.SetProfile(&window->Tools().Host());
-  TPluginApplication application(this, window);
-  converter.Import(application);
+  {
+    TPluginApplication application(this, window, [this] { return CreateProfileWindow(true); });
+    converter.Import(application);
+  }
   converter.SetProfile(nullptr);
   if (window->Profile().RawSize() == 0) {
     window->Profile().Settings().SetNeedForSave(false);

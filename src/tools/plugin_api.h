@@ -80,6 +80,16 @@ class IHostApplication {
   virtual IHostProfile* ActiveProfile() = 0;
   // For an import: sets the new profile's raw samples and samples per trace.
   virtual void SetRawSamples(const std::int16_t* samples, std::int64_t count, std::int32_t samplesPerTrace) = 0;
+  // For an import: opens the profile file a converter wrote at `path` (a temporary file, with its tool list
+  // beside it, that the host may move away; the converter removes what is left) as the new profile named
+  // `name` (a path); each call after the first opens one more profile.
+  // False when the file could not be read; the host has said why.
+  virtual bool OpenConverted(const char* path, const char* name) = 0;
+  // For an export: writes the active profile to `path` as a profile file and leaves the profile as it is.
+  // False when there is none or the write failed; the host has said why.
+  virtual bool WriteActiveProfile(const char* path) = 0;
+  // One line of a converter's report: what it mapped onto the profile and what it could not.
+  virtual void Report(const char* line) = 0;
 
  protected:
   ~IHostApplication() = default;

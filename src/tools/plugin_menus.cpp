@@ -10,10 +10,12 @@ namespace dorvane {
 void InstallPluginMenus(const TListOfTools& registry, QMenu& importMenu, QMenu& exportMenu, QAction* beforeExport,
                         const std::function<void(int)>& importClicked, const std::function<void(int)>& exportClicked) {
   for (int n = 0; n < registry.ExImCount(); ++n) {
-    auto* exportEntry = new QAction(QString::fromStdString(registry.ExportCaption(n)), &exportMenu);
-    exportEntry->setObjectName(QString("ExportMenu%1").arg(n));
-    QObject::connect(exportEntry, &QAction::triggered, &exportMenu, [exportClicked, n] { exportClicked(n); });
-    exportMenu.insertAction(beforeExport, exportEntry);
+    if (!registry.ExportCaption(n).empty()) {  // an import-only converter has no export entry
+      auto* exportEntry = new QAction(QString::fromStdString(registry.ExportCaption(n)), &exportMenu);
+      exportEntry->setObjectName(QString("ExportMenu%1").arg(n));
+      QObject::connect(exportEntry, &QAction::triggered, &exportMenu, [exportClicked, n] { exportClicked(n); });
+      exportMenu.insertAction(beforeExport, exportEntry);
+    }
 
     auto* importEntry = new QAction(QString::fromStdString(registry.ImportCaption(n)), &importMenu);
     importEntry->setObjectName(QString("ImportMenu%1").arg(n));

@@ -107,8 +107,8 @@ TEST_F(ChainsTest, TheFiveToolsAreRegisteredWithBothDescriptionsAndReportedOnThe
   EXPECT_EQ(names.size(), 5u);
   for (const char* file : {"Abs.so", "Comparator.so", "Depthgain.so", "Likener.so", "Quibo.so"})
     EXPECT_TRUE(splashTexts.contains(QString("Initialisation: ") + file)) << file;
-  // No converter is delivered: File > Import stays hidden.
-  EXPECT_EQ(registry.ExImCount(), 0);
+  // The four converters (DZT, DT1, RD3, SEG-Y) register as import/export plug-ins, not as tools.
+  EXPECT_EQ(registry.ExImCount(), 4);
 }
 
 TEST_F(ChainsTest, AbsChangesTheRadargramAndTheChainComesBackAfterSaveAndReopen) {

@@ -1,4 +1,4 @@
-// The plug-in contract, checked on every library of the program's plugins folder: probe, texts, version,
+// The plug-in contract, checked on every tool library of the program's plugins folder: probe, texts, version,
 // stream round trip, and Execute with Executing off passing its input through.
 #include <gtest/gtest.h>
 
@@ -13,10 +13,17 @@
 namespace dorvane::test {
 namespace {
 
+// The tool libraries; the converters (kind "ExportImport") have a contract of their own.
+bool IsToolLibrary(const std::string& path) {
+  const auto library = TPluginLibrary::Open(path);
+  return library && std::string(library->CreateObject()->GetKind()) == "Tool";
+}
+
 std::vector<std::string> PluginFiles() {
   std::vector<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(DORVANE_BIN_DIR) / "plugins"))
-    if (entry.path().extension() == kPluginSuffix) files.push_back(entry.path().string());
+    if (entry.path().extension() == kPluginSuffix && IsToolLibrary(entry.path().string()))
+      files.push_back(entry.path().string());
   std::sort(files.begin(), files.end());
   return files;
 }

@@ -1,0 +1,129 @@
+#include "plugins/formats/converter_plugin.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+
+#include "base/file_stream.h"
+#include "plugins/formats/profile_mapping.h"
+#include "profile/profile_container.h"
+#include "tools/list_of_tools.h"
+#include "tools/tool_chain.h"
+
+namespace dorvane::formats {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int32_t kPathBufferSize = 4096;
+
+// A profile file (and its tool list) in the temporary folder that is gone when this goes.
+class TTemporaryProfile {
+ public:
+  TTemporaryProfile() {
+    static std::atomic<int> counter{0};
+    path_ = (fs::temp_directory_path() /
+             ("dorvane-convert-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".zarn")).string();
+  }
+  TTemporaryProfile(const TTemporaryProfile&) = delete;
+  TTemporaryProfile& operator=(const TTemporaryProfile&) = delete;
+  ~TTemporaryProfile() {
+    std::error_code error;
+    fs::remove(path_, error);
+    fs::remove(ToolListPath(path_), error);
+  }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+std::string ChosenPath(plugin::IHostApplication& host, bool forSaving, const std::string& title, const std::string& filter) {
+  std::vector<char> buffer(kPathBufferSize, '\0');
+  if (!host.ChooseFile(forSaving, title.c_str(), filter.c_str(), buffer.data(), kPathBufferSize)) return {};
+  return buffer.data();
+}
+
+// The profile's path beside the foreign file: its stem, "_chN" for the channels after the first, ".zarn"
+// (the names zarn convert gives).
+std::string ProfileName(const std::string& sourcePath, std::size_t index) {
+  fs::path name = fs::path(sourcePath).replace_extension();
+  if (index > 0) name += "_ch" + std::to_string(index + 1);
+  name += ".zarn";
+  return name.string();
+}
+
+// The tool list beside a converted profile: no tools, the contrast that suits its samples.
+void WriteDisplayList(const std::string& profilePath, int contrast) {
+  T2Dview display(&TProfileEnvironment::Current());
+  display.SetContrast(contrast);
+  TReplacingFileStream stream(ToolListPath(profilePath));
+  WriteToolsHeader(stream, display);
+  stream.Commit();
+}
+
+}  // namespace
+
+std::vector<std::string> ReportLines(const TForeignProfile& profile) {
+  std::vector<std::string> lines;
+  lines.push_back(profile.name + ": " + std::to_string(profile.Traces()) + " traces of " +
+                  std::to_string(profile.samplesPerTrace) + " samples");
+  for (const std::string& line : profile.mapped) lines.push_back("  mapped: " + line);
+  for (const std::string& line : profile.unmapped) lines.push_back("  not mapped: " + line);
+  return lines;
+}
+
+void TConverterPlugin::GetText(std::uint32_t kind, char* buffer, std::int32_t size) {
+  if (buffer == nullptr || size <= 0) return;
+  std::memset(buffer, 0, static_cast<std::size_t>(size));
+  std::string text;
+  switch (kind) {
+    case plugin::kTextKind: text = GetKind(); break;
+    case plugin::kTextCaption:
+    case plugin::kTextName: text = description_.displayName; break;
+    case plugin::kTextImportMenu: text = description_.importCaption; break;
+    case plugin::kTextExportMenu: text = description_.exportCaption; break;
+    default: break;
+  }
+  std::memcpy(buffer, text.data(), std::min<std::size_t>(text.size(), static_cast<std::size_t>(size)));
+}
+
+void TConverterPlugin::Import(plugin::IHostApplication& host) {
+  const std::string path = ChosenPath(host, false, description_.importCaption, description_.fileFilter);
+  if (path.empty()) return;
+  try {
+    std::vector<TForeignProfile> profiles = description_.read(path);
+    for (std::size_t n = 0; n < profiles.size(); ++n) {
+      TTemporaryProfile converted;
+      const int contrast = WriteZarn(profiles[n], converted.Path(), TProfileEnvironment::Current());
+      WriteDisplayList(converted.Path(), contrast);
+      for (const std::string& line : ReportLines(profiles[n])) host.Report(line.c_str());
+      if (!host.OpenConverted(converted.Path().c_str(), ProfileName(path, n).c_str())) return;
+    }
+  } catch (const std::exception& error) {
+    host.ShowError(error.what());
+  }
+}
+
+void TConverterPlugin::Export(plugin::IHostApplication& host) {
+  if (!description_.write) return;
+  const std::string path = ChosenPath(host, true, description_.exportCaption, description_.fileFilter);
+  if (path.empty()) return;
+  try {
+    TTemporaryProfile active;
+    if (!host.WriteActiveProfile(active.Path().c_str())) return;
+    TForeignProfile profile = ReadZarn(active.Path(), fs::path(path).filename().string(), TProfileEnvironment::Current());
+    profile.unmapped = description_.write(profile, path);
+    profile.mapped = {"survey window -> sample interval", "trace numbers", "step -> distances along the line",
+                      "stacking -> vertically summed traces", "comment and markers -> text header"};
+    profile.unmapped.push_back("speed, gain curve, radar model, null depth: the file has no field for them");
+    for (const std::string& line : ReportLines(profile)) host.Report(line.c_str());
+  } catch (const std::exception& error) {
+    host.ShowError(error.what());
+  }
+}
+
+}  // namespace dorvane::formats
