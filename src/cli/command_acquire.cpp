@@ -11,8 +11,8 @@
 #include "acquisition/link/gain_curve.h"
 #include "acquisition/link/headless_acquisition.h"
 #include "acquisition/link/settings_file_apply.h"
-#include "cli/cli_args.h"
 #include "acquisition/program_ports.h"
+#include "cli/cli_args.h"
 #include "cli/simulated_acquisition.h"
 #include "simulator/simulator_port.h"
 
@@ -87,7 +87,7 @@ int RunAcquire(const std::vector<std::string>& argv, std::ostream& out, std::ost
     if (mode == TAcquisitionMode::Wheel && unit.pulseSpacingMetres == 0) unit.pulseSpacingMetres = 0.05;
   });
   // Made here so that bad port options are a usage error before anything else happens. A port that must
-  // be pumped runs on a clock of its own; any other port is opened again by the session on its clock.
+  // be pumped runs on a clock of its own; any other port is let go and opened by the session on its clock.
   std::int64_t now = 0;
   std::unique_ptr<TLinkPort> port;
   try {
@@ -105,8 +105,13 @@ int RunAcquire(const std::vector<std::string>& argv, std::ostream& out, std::ost
   window.OnWarning = [&](const std::string& text) { err << "zarn acquire: " << text << "\n"; };
 
   TBatchDriver driver(job, window);
-  const std::string failure = port->NeedsPump() ? AcquireOnPumpedPort(job, *port, now, window, driver)
-                                                : AcquireFromDevice(job, window, driver);
+  std::string failure;
+  if (port->NeedsPump()) {
+    failure = AcquireOnPumpedPort(job, *port, now, window, driver);
+  } else {
+    port.reset();
+    failure = AcquireFromDevice(job, window, driver);
+  }
   const int got = window.Profile().NumTraces();
   if (got > 0) window.Profile().SaveToFile(*args.Option("--output"));
   if (!failure.empty()) {
