@@ -1,20 +1,18 @@
 #include "acquisition/acquisition_session.h"
 
-#include "acquisition/serial_link_port.h"
-#include "simulator/simulator_port.h"
+#include "acquisition/link/null_link_port.h"
+#include "acquisition/program_ports.h"
 
 namespace dorvane {
 
 TAcquisitionSession::TAcquisitionSession(IAcquisitionWindow& window, QObject* parent) : QObject(parent) {
   clock_.start();
-  // Until a port opens, the link sits on an idle simulated unit, so that modes and flags exist at once.
-  port_ = std::make_unique<TSimulatorPort>(TUnitOptions{}, [this] { return NowMs(); });
+  // Until a port opens, the link sits on a closed port, so that modes and flags exist at once.
+  port_ = std::make_unique<TNullLinkPort>([this] { return NowMs(); });
   link_ = std::make_unique<TControlLink>(*port_, [this] { return NowMs(); });
   modes_ = std::make_unique<TAcquisitionModes>(*link_, window);
   connect(&pollTimer_, &QTimer::timeout, this, [this] { link_->Poll(); });
-  connect(&pumpTimer_, &QTimer::timeout, this, [this] {
-    if (simulator_) simulator_->Pump();
-  });
+  connect(&pumpTimer_, &QTimer::timeout, this, [this] { port_->Pump(); });
   pollTimer_.start(kPollMs);
 }
 
@@ -29,15 +27,7 @@ void TAcquisitionSession::SetLogging(bool on, const std::string& logFile) {
 
 void TAcquisitionSession::OpenLink(const std::string& portName, TLineSettings line) {
   CloseLink();
-  std::unique_ptr<TLinkPort> port;
-  if (IsSimulatorPortName(portName)) {
-    auto simulator = std::make_unique<TSimulatorPort>(SimulatorOptionsOf(portName), [this] { return NowMs(); });
-    simulator_ = simulator.get();
-    port = std::move(simulator);
-  } else {
-    simulator_ = nullptr;
-    port = std::make_unique<TSerialLinkPort>(QString::fromStdString(portName), line, [this] { return NowMs(); });
-  }
+  std::unique_ptr<TLinkPort> port = ProgramPorts().Make(portName, line, [this] { return NowMs(); });
   port->OnOpenChanged = [this](bool open) { emit LinkOpenChanged(open); };
   port->OnCtsState = [this](bool asserted) { emit CtsState(asserted); };
   port->OnTraffic = [this](TTrafficLog::TDirection direction) {
@@ -59,7 +49,7 @@ void TAcquisitionSession::OpenLink(const std::string& portName, TLineSettings li
   };
   port_ = std::move(port);
   port_->SetLinkOpen(true);
-  if (simulator_) pumpTimer_.start(kSimulatorPumpMs);
+  if (port_->NeedsPump()) pumpTimer_.start(kPumpMs);
 }
 
 void TAcquisitionSession::CloseLink() {

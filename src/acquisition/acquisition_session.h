@@ -1,6 +1,6 @@
-// TAcquisitionSession: the link of the running program. It opens the chosen port (a serial device or the
-// simulated unit "sim"), runs the protocol and the acquisition modes on the event loop, and lets a window
-// drive the modes through IAcquisitionWindow.
+// TAcquisitionSession: the link of the running program. It opens the chosen port (of any kind the program
+// registered), runs the protocol and the acquisition modes on the event loop, and lets a window drive the
+// modes through IAcquisitionWindow.
 #pragma once
 #include <QElapsedTimer>
 #include <QObject>
@@ -17,18 +17,17 @@
 
 namespace dorvane {
 
-class TSimulatorPort;
-
 class TAcquisitionSession final : public QObject {
   Q_OBJECT
  public:
   static constexpr int kPollMs = 20;      // waiter ticks and packet expiry
-  static constexpr int kSimulatorPumpMs = 2;
+  static constexpr int kPumpMs = 2;  // for ports that move their bytes only when pumped
 
   explicit TAcquisitionSession(IAcquisitionWindow& window, QObject* parent = nullptr);
   ~TAcquisitionSession() override;
 
-  // Opens the link on `portName` ("sim", "sim:options" or a device path). Throws TLinkError.
+  // Opens the link on `portName`, made by the program's port registry ("sim:options", a device path).
+  // Throws TLinkError, or std::invalid_argument for bad options of the port.
   void OpenLink(const std::string& portName, TLineSettings line = {});
   void CloseLink();
   bool LinkOpen() const { return port_->IsOpen(); }
@@ -56,7 +55,6 @@ class TAcquisitionSession final : public QObject {
  private:
   QElapsedTimer clock_;
   std::unique_ptr<TLinkPort> port_;
-  TSimulatorPort* simulator_ = nullptr;
   std::unique_ptr<TControlLink> link_;
   std::unique_ptr<TAcquisitionModes> modes_;
   QTimer pollTimer_;

@@ -13,7 +13,7 @@
 namespace dorvane {
 
 struct TPortSetup {
-  std::string device;  // device path or "sim"; empty: no port chosen yet
+  std::string device;  // device path or a registered kind ("sim"); empty: no port chosen yet
   int baud = 115200;
   int dataBits = 8;  // from the configuration only
   int stopBits = 1;

@@ -13,7 +13,7 @@
 
 #include "acquisition/link/port_config.h"
 #include "acquisition/port_scanner.h"
-#include "simulator/simulator_port.h"
+#include "acquisition/program_ports.h"
 #include "ui/dialog_facade.h"
 
 namespace dorvane {
@@ -21,7 +21,8 @@ namespace dorvane {
 std::vector<std::string> SelectablePorts() {
   std::vector<std::string> ports = TPortScanner::SystemPorts();
   std::sort(ports.begin(), ports.end());
-  ports.push_back("sim");
+  // Then the kinds the program registered (the simulated unit), which no scan finds.
+  for (const std::string& kind : ProgramPorts().Prefixes()) ports.push_back(kind);
   return ports;
 }
 

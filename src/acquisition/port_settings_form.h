@@ -16,7 +16,8 @@ class QPushButton;
 
 namespace dorvane {
 
-// The chooser's entries: the serial devices that exist (ports in use included) and the simulated unit.
+// The chooser's entries: the serial devices that exist (ports in use included), then the port kinds the
+// program registered (the simulated unit).
 std::vector<std::string> SelectablePorts();
 
 class TSelectPortDialog final : public QDialog {

@@ -11,6 +11,7 @@
 #include "acquisition/link/gain_curve.h"
 #include "acquisition/link/headless_acquisition.h"
 #include "acquisition/link/settings_file_apply.h"
+#include "acquisition/program_ports.h"
 #include "cli/cli_args.h"
 #include "cli/simulated_acquisition.h"
 #include "simulator/simulator_port.h"
@@ -80,12 +81,19 @@ int RunAcquire(const std::vector<std::string>& argv, std::ostream& out, std::ost
   job.timeoutMs = args.IntOption("--timeout", 1, 24 * 3600).value_or(30) * 1000;
   job.odometer = static_cast<int>(args.IntOption("--odometer", 0, 20000).value_or(0));
   job.odometerMult = static_cast<int>(args.IntOption("--odometer-mult", 1, 100).value_or(1));
-  if (IsSimulatorPortName(job.port)) {
-    try {
-      SimulatorOptionsOf(job.port);
-    } catch (const std::invalid_argument& error) {
-      throw TUsageError(error.what());
-    }
+  // zarn's own port kind: the simulated unit. Run by Wheel needs an odometer: the simulated cart gets one
+  // pulse every 5 cm unless told otherwise.
+  RegisterSimulatorPort(ProgramPorts(), [mode = job.mode](TUnitOptions& unit) {
+    if (mode == TAcquisitionMode::Wheel && unit.pulseSpacingMetres == 0) unit.pulseSpacingMetres = 0.05;
+  });
+  // Made here so that bad port options are a usage error before anything else happens. A port that must
+  // be pumped runs on a clock of its own; any other port is let go and opened by the session on its clock.
+  std::int64_t now = 0;
+  std::unique_ptr<TLinkPort> port;
+  try {
+    port = ProgramPorts().Make(job.port, {.baud = job.baud}, [&now] { return now; });
+  } catch (const std::invalid_argument& error) {
+    throw TUsageError(error.what());
   }
 
   // The profile as File > Create prepares it: the settings file applied, then the settings commit.
@@ -97,8 +105,13 @@ int RunAcquire(const std::vector<std::string>& argv, std::ostream& out, std::ost
   window.OnWarning = [&](const std::string& text) { err << "zarn acquire: " << text << "\n"; };
 
   TBatchDriver driver(job, window);
-  const std::string failure = IsSimulatorPortName(job.port) ? AcquireFromSimulator(job, SimulatorOptionsOf(job.port), window, driver)
-                                                            : AcquireFromDevice(job, window, driver);
+  std::string failure;
+  if (port->NeedsPump()) {
+    failure = AcquireOnPumpedPort(job, *port, now, window, driver);
+  } else {
+    port.reset();
+    failure = AcquireFromDevice(job, window, driver);
+  }
   const int got = window.Profile().NumTraces();
   if (got > 0) window.Profile().SaveToFile(*args.Option("--output"));
   if (!failure.empty()) {

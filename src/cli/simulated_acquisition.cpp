@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "acquisition/link/control_link.h"
-#include "simulator/simulator_port.h"
 
 namespace dorvane {
 
@@ -11,14 +10,10 @@ std::string SilenceMessage(const TAcquireJob& job) {
   return "The control unit on " + job.port + " sent no trace for " + std::to_string(job.timeoutMs / 1000) + " s";
 }
 
-// The simulated unit on a clock that jumps from one event to the next: as fast as the machine allows
-// and the same result on every run.
-std::string AcquireFromSimulator(const TAcquireJob& job, TUnitOptions options, THeadlessAcquisition& window,
-                                 TBatchDriver& driver) {
-  std::int64_t now = 0;
-  // Run by Wheel needs an odometer: the simulated cart gets one pulse every 5 cm unless told otherwise.
-  if (job.mode == TAcquisitionMode::Wheel && options.pulseSpacingMetres == 0) options.pulseSpacingMetres = 0.05;
-  TSimulatorPort port(options, [&] { return now; });
+// A clock that jumps from one event to the next: as fast as the machine allows and the same result on
+// every run.
+std::string AcquireOnPumpedPort(const TAcquireJob& job, TLinkPort& port, std::int64_t& now,
+                                THeadlessAcquisition& window, TBatchDriver& driver) {
   TControlLink link(port, [&] { return now; });
   TAcquisitionModes modes(link, window);
   driver.Attach(modes);
@@ -29,7 +24,7 @@ std::string AcquireFromSimulator(const TAcquireJob& job, TUnitOptions options, T
   while (!driver.Done() && now - lastTraceMs < job.timeoutMs) {
     driver.KeepGoing();
     if (!port.Pump()) {
-      const auto next = port.Unit().NextEventMs();
+      const auto next = port.NextEventMs();
       now = next && *next > now ? std::min(*next, now + kLongestJumpMs) : now + kLongestJumpMs;
     }
     link.Poll();

@@ -1,12 +1,12 @@
 // Batch acquisition as zarn does it: the job, the driver that keeps a mode engaged until the profile holds
-// the wanted traces, and a run against the simulated unit on a clock that jumps from event to event.
+// the wanted traces, and a run on a pumped port (the simulated unit) on a clock that jumps from event to event.
 #pragma once
 #include <cstdint>
 #include <string>
 
 #include "acquisition/link/acquisition_modes.h"
 #include "acquisition/link/headless_acquisition.h"
-#include "simulator/simulated_unit.h"
+#include "acquisition/link/link_port.h"
 
 namespace dorvane {
 
@@ -57,8 +57,9 @@ class TBatchDriver {
 // What zarn says when the unit stops sending traces.
 std::string SilenceMessage(const TAcquireJob& job);
 
-// Acquires into `window` from a simulated unit with `options`; returns the failure, empty on success.
-std::string AcquireFromSimulator(const TAcquireJob& job, TUnitOptions options, THeadlessAcquisition& window,
-                                 TBatchDriver& driver);
+// Acquires into `window` from a closed port that must be pumped and reads the clock `now`, which the run
+// moves; returns the failure, empty on success.
+std::string AcquireOnPumpedPort(const TAcquireJob& job, TLinkPort& port, std::int64_t& now,
+                                THeadlessAcquisition& window, TBatchDriver& driver);
 
 }  // namespace dorvane

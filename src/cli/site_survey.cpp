@@ -7,6 +7,7 @@
 #include "acquisition/link/gain_curve.h"
 #include "cli/cli_args.h"
 #include "cli/simulated_acquisition.h"
+#include "simulator/simulator_port.h"
 #include "simulator/site_ground.h"
 #include "tools/list_of_tools.h"
 #include "tools/profile_host.h"
@@ -95,7 +96,9 @@ int RunSiteSurvey(const std::vector<std::string>& argv, std::ostream& out, std::
     options.ground = [&ground, y](double x, double t) { return ground.Amplitude(x, y, t, kSpeedLight / 1000.0); };
 
     TBatchDriver driver(job, window);
-    const std::string failure = AcquireFromSimulator(job, options, window, driver);
+    std::int64_t now = 0;
+    TSimulatorPort port(options, [&now] { return now; });
+    const std::string failure = AcquireOnPumpedPort(job, port, now, window, driver);
     if (!failure.empty()) {
       err << "zarn simulate: line " << k + 1 << ": " << failure << "\n";
       return 1;

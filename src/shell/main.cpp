@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "acquisition/program_ports.h"
 #include "shell/acquisition_wiring.h"
 #include "shell/dorvane_application.h"
 #include "shell/instance_guard.h"
@@ -12,6 +13,7 @@
 #include "shell/splash_form.h"
 #include "shell/start_options.h"
 #include "shell/termination_watcher.h"
+#include "simulator/simulator_port.h"
 #include "tools/list_of_tools.h"
 #include "tools/tools_form.h"
 #include "ui/dialog_facade.h"
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const TStartOptions& options = *parsed.options;
+  RegisterSimulatorPort(ProgramPorts());
   const QString programPath = QApplication::applicationFilePath();
   // Before the guard: a request to end that comes while the windows are built closes them once they exist.
   TTerminationWatcher termination;

@@ -16,6 +16,15 @@ TUnitOptions SimulatorOptionsOf(const std::string& name) {
   return name.size() > kSimName.size() ? ParseUnitOptions(name.substr(kSimName.size() + 1)) : TUnitOptions{};
 }
 
+void RegisterSimulatorPort(TPortRegistry& registry, TUnitOptionsAdjust adjust) {
+  registry.Register(std::string(kSimName), [adjust = std::move(adjust)](const std::string& options, const TLineSettings&,
+                                                                       TLinkPort::TClock clock) {
+    TUnitOptions unit = ParseUnitOptions(options);
+    if (adjust) adjust(unit);
+    return std::make_unique<TSimulatorPort>(unit, std::move(clock));
+  });
+}
+
 TSimulatorPort::TSimulatorPort(TUnitOptions options, TClock clock) : TLinkPort(std::move(clock)), unit_(options) {
   unit_.OnCts = [this](bool asserted) {
     if (watching_) CtsChanged(asserted);

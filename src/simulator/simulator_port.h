@@ -2,9 +2,11 @@
 // link reach the unit and the unit's answers reach the link each time Pump runs.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "acquisition/link/link_port.h"
+#include "acquisition/link/port_registry.h"
 #include "simulator/simulated_unit.h"
 
 namespace dorvane {
@@ -13,13 +15,20 @@ namespace dorvane {
 bool IsSimulatorPortName(const std::string& name);
 TUnitOptions SimulatorOptionsOf(const std::string& name);
 
+// Adds the kind "sim" to a program's ports. `adjust` may change the unit's options after they are read
+// from the name (a program's own defaults).
+using TUnitOptionsAdjust = std::function<void(TUnitOptions&)>;
+void RegisterSimulatorPort(TPortRegistry& registry, TUnitOptionsAdjust adjust = {});
+
 class TSimulatorPort final : public TLinkPort, private IModemLines {
  public:
   TSimulatorPort(TUnitOptions options, TClock clock);
   std::string Name() const override { return "sim"; }
+  bool NeedsPump() const override { return true; }
   // Moves bytes both ways until neither side has anything more to say at this moment.
   // Returns true when any byte moved.
-  bool Pump();
+  bool Pump() override;
+  std::optional<std::int64_t> NextEventMs() const override { return unit_.NextEventMs(); }
   TSimulatedUnit& Unit() { return unit_; }
 
  private:

@@ -92,6 +92,21 @@ class SessionTest : public ::testing::Test {
   TAcquisitionSession session{window};
 };
 
+// Before any port opens the link sits on a closed port: a mode cannot reach a unit, and nothing is pumped.
+TEST_F(SessionTest, BeforeAnyPortTheLinkHoldsAClosedPort) {
+  EXPECT_FALSE(session.LinkOpen());
+  EXPECT_EQ(session.Port().Name(), "none");
+  EXPECT_FALSE(session.Port().NeedsPump());
+  EXPECT_THROW(session.Port().SetLinkOpen(true), TLinkError);
+  EXPECT_FALSE(session.LinkOpen());
+}
+
+TEST_F(SessionTest, BadOptionsOfARegisteredKindOpenNothing) {
+  EXPECT_THROW(session.OpenLink("sim:colour=red"), std::invalid_argument);
+  EXPECT_FALSE(session.LinkOpen());
+  EXPECT_EQ(session.Port().Name(), "none");
+}
+
 TEST_F(SessionTest, SimulatedUnitInsideTheProgram) {
   session.OpenLink("sim:request-interval=0");
   ASSERT_TRUE(session.LinkOpen());

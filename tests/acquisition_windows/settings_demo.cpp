@@ -6,12 +6,15 @@
 
 #include "acquisition/port_settings_form.h"
 #include "acquisition/pref_form.h"
+#include "acquisition/program_ports.h"
 #include "fake_host.h"
 #include "profile/profile_environment.h"
+#include "simulator/simulator_port.h"
 
 int main(int argc, char** argv) {
   using namespace dorvane;
   QApplication app(argc, argv);
+  RegisterSimulatorPort(ProgramPorts());
   const QString which = argc > 1 ? argv[1] : "settings";
   TProfileEnvironment& environment = TProfileEnvironment::Current();
   if (argc > 2) environment.programDir = argv[2];

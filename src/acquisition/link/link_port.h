@@ -49,6 +49,13 @@ class TLinkPort {
   // The ".log" file used once the link opens.
   void SetLogFileName(const std::string& path) { logFileName_ = path; }
   virtual std::string Name() const = 0;
+  // A port without events of its own (a unit inside the program) moves its bytes only when Pump runs; its
+  // owner calls Pump often while the link is open. Pump returns true when any byte moved.
+  virtual bool NeedsPump() const { return false; }
+  virtual bool Pump() { return false; }
+  // For such a port: the time its unit next has something to say, so that a run on a jumping clock can
+  // go straight there; nullopt when nothing is due.
+  virtual std::optional<std::int64_t> NextEventMs() const { return std::nullopt; }
 
   std::function<void(std::span<const std::uint8_t>)> OnReceived;
   std::function<void()> OnPulse;                  // CTS changed and reads asserted
