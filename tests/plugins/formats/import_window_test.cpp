@@ -3,7 +3,7 @@
 
 #include <QAction>
 
-#include "../shell/window_test_support.h"
+#include "../../shell/window_test_support.h"
 #include "convert_run.h"
 #include "foreign_builders.h"
 #include "plugins/formats/segy_file.h"

@@ -1,5 +1,5 @@
 // Faults of the port and the control unit during acquisition, as the operator meets them in the main window.
-#include "../acquisition/pty_unit.h"
+#include "pty_unit.h"
 #include "wiring_fixture.h"
 
 namespace dorvane::test {
