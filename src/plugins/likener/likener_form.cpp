@@ -13,7 +13,7 @@
 
 namespace dorvane::likener {
 
-TDlgForm::TDlgForm(TLikener& tool, QWidget* parent) : TToolDialog(tool, parent), tool_(tool) {
+TDlgForm::TDlgForm(TLikener& tool, QWidget* parent) : TParameterForm(tool, parent) {
   label_ = new QLabel(this);
   edit_ = new QLineEdit(this);
   slider_ = new QSlider(Qt::Horizontal, this);
@@ -40,7 +40,7 @@ void TDlgForm::RetranslateUi() {
   label_->setText(tr("Vertical Base"));
 }
 
-void TDlgForm::LoadParameters() { edit_->setText(QString::number(tool_.VerticalBase())); }
+void TDlgForm::LoadParameters() { edit_->setText(QString::number(Tool().VerticalBase())); }
 
 void TDlgForm::BaseEdited() {
   const QString text = edit_->text();
@@ -58,7 +58,7 @@ void TDlgForm::BaseEdited() {
 void TDlgForm::ExecutingWithBase() {
   if (!Ready()) return;
   if (const auto number = ParseWholeNumber(edit_->text().toStdString()))
-    tool_.SetVerticalBase(VerticalBaseFromNumber(*number));
+    Tool().SetVerticalBase(VerticalBaseFromNumber(*number));
   SecondButton()->setText(tr("Restore"));
   ExecutingClicked();
 }

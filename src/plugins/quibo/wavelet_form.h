@@ -3,7 +3,7 @@
 #pragma once
 #include <QImage>
 
-#include "plugins/common/tool_dialog.h"
+#include "plugins/common/parameter_form.h"
 
 class QLabel;
 class QSpinBox;
@@ -12,7 +12,7 @@ namespace dorvane::quibo {
 
 class TWavelet;
 
-class TDlgForm final : public TToolDialog {
+class TDlgForm final : public TParameterForm<TWavelet> {
   Q_OBJECT
 
  public:
@@ -41,7 +41,6 @@ class TDlgForm final : public TToolDialog {
   void PostRebuild();
   void ExecutingWithTimeScale();
 
-  TWavelet& tool_;
   QLabel* image_;
   QLabel* timeScaleLabel_;
   QSpinBox* timeScaleBox_;
