@@ -41,6 +41,8 @@ class TToolDialog : public QDialog {
   virtual void SecondButtonClicked();
 
  protected:
+  // "Executing" into the tool, then a re-run; a dialog whose tool takes an edited value only here stores it first.
+  virtual void TakeExecuting() { ExecutingClicked(); }
   QVBoxLayout* ParameterLayout() const { return parameterLayout_; }
   // A dialog of a fixed client size: its controls are packed closely to fit it.
   void SetClientSize(int width, int height);

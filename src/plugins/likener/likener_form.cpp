@@ -28,9 +28,6 @@ TDlgForm::TDlgForm(TLikener& tool, QWidget* parent) : TParameterForm(tool, paren
 
   connect(slider_, &QSlider::valueChanged, this, [this](int value) { edit_->setText(QString::number(value)); });
   connect(edit_, &QLineEdit::textChanged, this, [this] { BaseEdited(); });
-  // The base is taken from the edit box before the chain re-runs, so this dialog runs its own click handler.
-  disconnect(ExecutingBox(), &QCheckBox::clicked, this, nullptr);
-  connect(ExecutingBox(), &QCheckBox::clicked, this, [this] { ExecutingWithBase(); });
   TDlgForm::RetranslateUi();
 }
 
@@ -52,10 +49,11 @@ void TDlgForm::BaseEdited() {
     return;
   }
   slider_->setValue(*number);
-  if (ExecutingBox()->isChecked()) ExecutingWithBase();
+  if (ExecutingBox()->isChecked()) TakeExecuting();
 }
 
-void TDlgForm::ExecutingWithBase() {
+// The base is taken from the edit box before the chain re-runs.
+void TDlgForm::TakeExecuting() {
   if (!Ready()) return;
   if (const auto number = ParseWholeNumber(edit_->text().toStdString()))
     Tool().SetVerticalBase(VerticalBaseFromNumber(*number));

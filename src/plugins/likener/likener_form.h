@@ -25,10 +25,10 @@ class TDlgForm final : public TParameterForm<TLikener> {
   void RetranslateUi() override;
   void OfferRestore() override;
   void AfterRestore() override;
+  void TakeExecuting() override;
 
  private:
   void BaseEdited();
-  void ExecutingWithBase();
 
   QLabel* label_;
   QLineEdit* edit_;

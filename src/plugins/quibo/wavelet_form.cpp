@@ -43,9 +43,6 @@ TDlgForm::TDlgForm(TWavelet& tool, QWidget* parent) : TParameterForm(tool, paren
   connect(timeScaleBox_, &QSpinBox::textChanged, this, [this](const QString& text) {
     if (!text.isEmpty()) TimeScaleEdited();
   });
-  // The time scale is taken from the box before the chain re-runs, so this dialog runs its own click handler.
-  disconnect(ExecutingBox(), &QCheckBox::clicked, this, nullptr);
-  connect(ExecutingBox(), &QCheckBox::clicked, this, [this] { ExecutingWithTimeScale(); });
   Tool().AttachDialog(this);
   TDlgForm::RetranslateUi();
 }
@@ -98,7 +95,7 @@ void TDlgForm::RebuildWavelet() {
   userChangedTimeScale_ = false;
   if (!Ready() || !ExecutingBox()->isChecked()) return;
   // A user's change offers Restore; the build after showing or restoring only re-runs the chain.
-  if (userChange) ExecutingWithTimeScale();
+  if (userChange) TakeExecuting();
   else Tool().Notify();
 }
 
@@ -122,7 +119,8 @@ void TDlgForm::done(int result) {
   TToolDialog::done(result);
 }
 
-void TDlgForm::ExecutingWithTimeScale() {
+// The time scale is taken from the box before the chain re-runs.
+void TDlgForm::TakeExecuting() {
   if (!Ready()) return;
   Tool().SetTimeScale(timeScaleBox_->value());
   ExecutingClicked();

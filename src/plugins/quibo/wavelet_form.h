@@ -35,11 +35,11 @@ class TDlgForm final : public TParameterForm<TWavelet> {
   void LoadParameters() override;
   void RetranslateUi() override;
   void EscapePressed() override;
+  void TakeExecuting() override;
 
  private:
   void TimeScaleEdited();
   void PostRebuild();
-  void ExecutingWithTimeScale();
 
   QLabel* image_;
   QLabel* timeScaleLabel_;
