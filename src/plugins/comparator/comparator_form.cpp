@@ -31,7 +31,6 @@ TComparatorForm::TComparatorForm(TComparatorTool& tool, QWidget* parent) : TPara
   ParameterLayout()->addLayout(row);
   SetClientSize(206, 303);
   connect(slider_, &QSlider::valueChanged, this, [this] { SliderMoved(); });
-  TComparatorForm::RetranslateUi();
 }
 
 void TComparatorForm::RetranslateUi() {

@@ -72,7 +72,6 @@ TDepthgainDialog::TDepthgainDialog(TDepthgain& tool, QWidget* parent)
   ParameterLayout()->addWidget(curveArea_);
   ParameterLayout()->addSpacing(kCurveGap);
   connect(nullButton_, &QPushButton::clicked, this, [this] { NullClicked(); });
-  TDepthgainDialog::RetranslateUi();
 }
 
 void TDepthgainDialog::RetranslateUi() {

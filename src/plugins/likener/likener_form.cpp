@@ -28,7 +28,6 @@ TDlgForm::TDlgForm(TLikener& tool, QWidget* parent) : TParameterForm(tool, paren
 
   connect(slider_, &QSlider::valueChanged, this, [this](int value) { edit_->setText(QString::number(value)); });
   connect(edit_, &QLineEdit::textChanged, this, [this] { BaseEdited(); });
-  TDlgForm::RetranslateUi();
 }
 
 void TDlgForm::RetranslateUi() {

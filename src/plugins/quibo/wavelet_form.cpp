@@ -44,7 +44,6 @@ TDlgForm::TDlgForm(TWavelet& tool, QWidget* parent) : TParameterForm(tool, paren
     if (!text.isEmpty()) TimeScaleEdited();
   });
   Tool().AttachDialog(this);
-  TDlgForm::RetranslateUi();
 }
 
 TDlgForm::~TDlgForm() { Tool().AttachDialog(nullptr); }
