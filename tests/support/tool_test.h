@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,16 @@ std::unique_ptr<Form> OpenForm(Tool& tool, bool adding) {
   return std::unique_ptr<Form>(static_cast<Form*>(dialog.release()));
 }
 
+// The tool's own form where it names one, else the dialog base.
+template <typename Tool, typename = void>
+struct TDialogOf {
+  using Type = TToolDialog;
+};
+template <typename Tool>
+struct TDialogOf<Tool, std::void_t<typename Tool::TDialog>> {
+  using Type = typename Tool::TDialog;
+};
+
 template <typename Tool>
 class TToolTest : public ::testing::Test {
  protected:
@@ -31,7 +42,7 @@ class TToolTest : public ::testing::Test {
     tool.SetProfile(&host);
   }
   // The tool's own dialog; a form kept in the test closes before the tool and the host go.
-  template <typename Form = typename Tool::TDialog>
+  template <typename Form = typename TDialogOf<Tool>::Type>
   std::unique_ptr<Form> Open(bool adding) {
     return OpenForm<Form>(tool, adding);
   }
