@@ -135,6 +135,7 @@ TEST_F(LikenerForm, SliderFeedsTheEditAndTheToolWhileExecuting) {
   Attach(std::vector<long double>(40, 1.0L), 20);
   auto form = Open(true);
   EXPECT_EQ(form->windowTitle(), "Enter Tool Property");
+  EXPECT_EQ(form->findChild<QLabel*>()->text(), "Vertical Base");
   EXPECT_EQ(form->BaseEdit()->text(), "5");
   EXPECT_EQ(form->BaseSlider()->value(), 5);
 

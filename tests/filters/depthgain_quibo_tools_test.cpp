@@ -83,6 +83,7 @@ TEST_F(DepthgainDialog, CurveRowsLineUpWithTheRadargram) {
   host.zoomPerMille = 500;
   auto dialog = Open(false);
   EXPECT_EQ(dialog->windowTitle(), "DepthgainDialog");
+  EXPECT_EQ(dialog->NullButton()->text(), "Null");
   EXPECT_EQ(tool.Curve().Height(), 400);
   EXPECT_EQ(tool.Curve().Points().back(), (depthgain::TDot{140, 400}));
   EXPECT_EQ(dialog->CurveArea()->height(), 400);
