@@ -7,53 +7,48 @@
 #include <cmath>
 
 #include "support/dialog_fit.h"
-#include "support/fake_profile_host.h"
+#include "support/tool_test.h"
 #include "plugins/abs/abs_form.h"
 #include "plugins/abs/abs_tool.h"
 
 namespace dorvane::test {
 namespace {
 
-TEST(AbsTool, RectifiesProcessedSamples) {
-  TFakeProfileHost host({-3.5L, 0.0L, 2.0L, -0.0L}, 4);
-  TAbsTool tool;
-  tool.SetProfile(&host);
+using AbsTool = TToolTest<TAbsTool>;
+using AbsForm = TToolTest<TAbsTool>;
+
+TEST_F(AbsTool, RectifiesProcessedSamples) {
+  Attach({-3.5L, 0.0L, 2.0L, -0.0L}, 4);
   tool.Execute(false);
   EXPECT_EQ(host.samples, (std::vector<long double>{3.5L, 0.0L, 2.0L, 0.0L}));
   EXPECT_FALSE(std::signbit(host.samples[3]));
 }
 
-TEST(AbsTool, TwiceInAChainIsOnce) {
-  TFakeProfileHost host({-1, 2, -3, 4}, 2);
-  TAbsTool first, second;
-  first.SetProfile(&host);
+TEST_F(AbsTool, TwiceInAChainIsOnce) {
+  Attach({-1, 2, -3, 4}, 2);
+  TAbsTool second;
   second.SetProfile(&host);
-  first.Execute(false);
+  tool.Execute(false);
   const auto once = host.samples;
   second.Execute(false);
   EXPECT_EQ(host.samples, once);
 }
 
-TEST(AbsTool, IncompleteLastTraceKeepsItsSign) {
-  TFakeProfileHost host({-1, -2, -3, -4, -5}, 2);
-  TAbsTool tool;
-  tool.SetProfile(&host);
+TEST_F(AbsTool, IncompleteLastTraceKeepsItsSign) {
+  Attach({-1, -2, -3, -4, -5}, 2);
   tool.Execute(false);
   EXPECT_EQ(host.samples, (std::vector<long double>{1, 2, 3, 4, -5}));
 }
 
-TEST(AbsTool, ExecutingOffGivesTheInputCopy) {
-  TFakeProfileHost host({-1, 2}, 2);
-  TAbsTool tool;
-  tool.SetProfile(&host);
+TEST_F(AbsTool, ExecutingOffGivesTheInputCopy) {
+  Attach({-1, 2}, 2);
   tool.SetExecuting(false);
   tool.Execute(false);
   EXPECT_EQ(host.samples, tool.InputCopy());
   EXPECT_EQ(host.samples, (std::vector<long double>{-1, 2}));
 }
 
-TEST(AbsTool, BlockHasNoPayload) {
-  TAbsTool tool;
+TEST_F(AbsTool, BlockHasNoPayload) {
   tool.SetCaption("Rectifier");
   tool.SetExecuting(false);
   TFakeStream stream;
@@ -69,10 +64,8 @@ TEST(AbsTool, BlockHasNoPayload) {
   EXPECT_EQ(stream.position, 19);
 }
 
-TEST(AbsForm, HasCaptionExecutingAndTwoButtons) {
-  TFakeProfileHost host({1, 2}, 2);
-  TAbsTool tool;
-  tool.SetProfile(&host);
+TEST_F(AbsForm, HasCaptionExecutingAndTwoButtons) {
+  Attach({1, 2}, 2);
   auto dialog = tool.OpenDialog(false);
   ASSERT_NE(dynamic_cast<TAbsForm*>(dialog.get()), nullptr);
   EXPECT_EQ(dialog->windowTitle(), "Enter Tool Caption");

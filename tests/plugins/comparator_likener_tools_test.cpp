@@ -7,42 +7,36 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "support/fake_profile_host.h"
 #include "plugins/comparator/comparator_form.h"
 #include "plugins/comparator/comparator_tool.h"
 #include "plugins/likener/likener_form.h"
 #include "plugins/likener/likener_tool.h"
 #include "support/dialog_fit.h"
+#include "support/tool_test.h"
 #include "ui/dialog_facade.h"
 
 namespace dorvane::test {
 namespace {
 
-template <typename Form, typename Tool>
-std::unique_ptr<Form> OpenForm(Tool& tool, bool adding) {
-  std::unique_ptr<TToolDialog> dialog = tool.OpenDialog(adding);
-  dialog->RunShowSteps();
-  return std::unique_ptr<Form>(static_cast<Form*>(dialog.release()));
-}
+using ComparatorTool = TToolTest<comparator::TComparatorTool>;
+using ComparatorForm = TToolTest<comparator::TComparatorTool>;
+using LikenerTool = TToolTest<likener::TLikener>;
+using LikenerForm = TToolTest<likener::TLikener>;
 
-TEST(ComparatorTool, GatesWholeTracesAndPassesTheIncompleteOne) {
-  TFakeProfileHost host({-9.5L, 9.99L, -10.0L, 12.0L, -3.0L}, 2);
-  comparator::TComparatorTool tool;
-  tool.SetProfile(&host);
+TEST_F(ComparatorTool, GatesWholeTracesAndPassesTheIncompleteOne) {
+  Attach({-9.5L, 9.99L, -10.0L, 12.0L, -3.0L}, 2);
   tool.SetThreshold(10.0L);
   tool.Execute(false);
   EXPECT_EQ(host.samples, (std::vector<long double>{0.0L, 0.0L, -10.0L, 12.0L, -3.0L}));
 }
 
-TEST(ComparatorTool, NewToolUsesThresholdOne) {
-  TFakeProfileHost host({0.5L, -0.99L, 1.0L, -2.0L}, 4);
-  comparator::TComparatorTool tool;
-  tool.SetProfile(&host);
+TEST_F(ComparatorTool, NewToolUsesThresholdOne) {
+  Attach({0.5L, -0.99L, 1.0L, -2.0L}, 4);
   tool.Execute(false);
   EXPECT_EQ(host.samples, (std::vector<long double>{0.0L, 0.0L, 1.0L, -2.0L}));
 }
 
-TEST(ComparatorTool, BlockRoundTripsTheThreshold) {
+TEST_F(ComparatorTool, BlockRoundTripsTheThreshold) {
   comparator::TComparatorTool saved;
   saved.SetThreshold(37.0L);
   saved.SetExecuting(false);
@@ -54,11 +48,9 @@ TEST(ComparatorTool, BlockRoundTripsTheThreshold) {
   EXPECT_FALSE(loaded.GetExecuting());
 }
 
-TEST(ComparatorForm, SliderRangeAndLabelFollowTheInput) {
-  TFakeProfileHost host({100.0L, -3000.0L, 20.0L, 0.0L}, 2);
-  comparator::TComparatorTool tool;
-  tool.SetProfile(&host);
-  auto form = OpenForm<comparator::TComparatorForm>(tool, false);
+TEST_F(ComparatorForm, SliderRangeAndLabelFollowTheInput) {
+  Attach({100.0L, -3000.0L, 20.0L, 0.0L}, 2);
+  auto form = Open(false);
   EXPECT_EQ(form->windowTitle(), "Enter Tool Caption");
   EXPECT_EQ(form->ThresholdSlider()->minimum(), 1);
   EXPECT_EQ(form->ThresholdSlider()->maximum(), 3000);
@@ -82,22 +74,18 @@ TEST(ComparatorForm, SliderRangeAndLabelFollowTheInput) {
   EXPECT_EQ(host.openDialogs, 0);
 }
 
-TEST(ComparatorForm, WithoutExecutingTheSliderDoesNotRerunTheChain) {
-  TFakeProfileHost host({100.0L, -500.0L}, 2);
-  comparator::TComparatorTool tool;
-  tool.SetProfile(&host);
+TEST_F(ComparatorForm, WithoutExecutingTheSliderDoesNotRerunTheChain) {
+  Attach({100.0L, -500.0L}, 2);
   tool.SetExecuting(false);
-  auto form = OpenForm<comparator::TComparatorForm>(tool, true);
+  auto form = Open(true);
   form->ThresholdSlider()->setValue(form->ThresholdSlider()->maximum());
   EXPECT_EQ(tool.Threshold(), 0.0L);
   EXPECT_EQ(host.notifications, 0);
 }
 
-TEST(ComparatorForm, InputOfZerosShowsAnEmptyHistogram) {
-  TFakeProfileHost host(std::vector<long double>(64, 0.0L), 8);
-  comparator::TComparatorTool tool;
-  tool.SetProfile(&host);
-  auto form = OpenForm<comparator::TComparatorForm>(tool, true);
+TEST_F(ComparatorForm, InputOfZerosShowsAnEmptyHistogram) {
+  Attach(std::vector<long double>(64, 0.0L), 8);
+  auto form = Open(true);
   EXPECT_EQ(tool.MaxAmplitude(), 0.0L);
   EXPECT_EQ(form->ThresholdLabel()->text(), "Treshold= 1 (max=0)");
   const QImage picture = form->HistogramImage()->pixmap().toImage();
@@ -114,13 +102,11 @@ TEST(ToolForms, ComparatorAndAdaptiveFilterDialogsHaveTheirFixedSizes) {
   ExpectControlsFit(*OpenForm<likener::TDlgForm>(likenerTool, false), QSize(210, 150));
 }
 
-TEST(LikenerTool, FiltersEachTraceFromTheInputCopy) {
+TEST_F(LikenerTool, FiltersEachTraceFromTheInputCopy) {
   std::vector<long double> samples{0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0};
   samples.insert(samples.end(), samples.begin(), samples.end());
   samples.push_back(7);  // incomplete last trace
-  TFakeProfileHost host(samples, 11);
-  likener::TLikener tool;
-  tool.SetProfile(&host);
+  Attach(samples, 11);
   tool.Execute(false);
   const std::vector<long double> trace{-5, 0, 0, 0, 0, 10, 0, 0, 0, 0, -5};
   std::vector<long double> expected = trace;
@@ -133,7 +119,7 @@ TEST(LikenerTool, FiltersEachTraceFromTheInputCopy) {
   EXPECT_EQ(host.samples, expected);
 }
 
-TEST(LikenerTool, BlockHoldsBothBases) {
+TEST_F(LikenerTool, BlockHoldsBothBases) {
   likener::TLikener saved;
   saved.SetVerticalBase(17);
   TFakeStream stream = SavedBlock(saved);
@@ -145,12 +131,11 @@ TEST(LikenerTool, BlockHoldsBothBases) {
   EXPECT_EQ(loaded.HorizontalBase(), 0);
 }
 
-TEST(LikenerForm, SliderFeedsTheEditAndTheToolWhileExecuting) {
-  TFakeProfileHost host(std::vector<long double>(40, 1.0L), 20);
-  likener::TLikener tool;
-  tool.SetProfile(&host);
-  auto form = OpenForm<likener::TDlgForm>(tool, true);
+TEST_F(LikenerForm, SliderFeedsTheEditAndTheToolWhileExecuting) {
+  Attach(std::vector<long double>(40, 1.0L), 20);
+  auto form = Open(true);
   EXPECT_EQ(form->windowTitle(), "Enter Tool Property");
+  EXPECT_EQ(form->findChild<QLabel*>()->text(), "Vertical Base");
   EXPECT_EQ(form->BaseEdit()->text(), "5");
   EXPECT_EQ(form->BaseSlider()->value(), 5);
 
@@ -170,12 +155,10 @@ TEST(LikenerForm, SliderFeedsTheEditAndTheToolWhileExecuting) {
   EXPECT_FALSE(form->SecondButton()->isEnabled());  // disabled also while adding
 }
 
-TEST(LikenerForm, WithoutExecutingOnlyTheDialogChanges) {
-  TFakeProfileHost host(std::vector<long double>(40, 1.0L), 20);
-  likener::TLikener tool;
-  tool.SetProfile(&host);
+TEST_F(LikenerForm, WithoutExecutingOnlyTheDialogChanges) {
+  Attach(std::vector<long double>(40, 1.0L), 20);
   tool.SetExecuting(false);
-  auto form = OpenForm<likener::TDlgForm>(tool, false);
+  auto form = Open(false);
   form->BaseSlider()->setValue(9);
   EXPECT_EQ(form->BaseEdit()->text(), "9");
   EXPECT_EQ(tool.VerticalBase(), 5);
@@ -186,13 +169,11 @@ TEST(LikenerForm, WithoutExecutingOnlyTheDialogChanges) {
   EXPECT_EQ(host.notifications, 1);
 }
 
-TEST(LikenerForm, TextThatIsNotANumberIsReported) {
+TEST_F(LikenerForm, TextThatIsNotANumberIsReported) {
   auto& dialogs = static_cast<TScriptedDialogs&>(TDialogs::Current());
   dialogs.told.clear();
-  TFakeProfileHost host(std::vector<long double>(40, 1.0L), 20);
-  likener::TLikener tool;
-  tool.SetProfile(&host);
-  auto form = OpenForm<likener::TDlgForm>(tool, false);
+  Attach(std::vector<long double>(40, 1.0L), 20);
+  auto form = Open(false);
   form->BaseEdit()->setText("");
   EXPECT_TRUE(dialogs.told.isEmpty());
   form->BaseEdit()->setText("7x");
@@ -201,11 +182,9 @@ TEST(LikenerForm, TextThatIsNotANumberIsReported) {
   EXPECT_EQ(tool.VerticalBase(), 5);
 }
 
-TEST(LikenerForm, CaptionEditEnablesRestoreWithoutRenamingIt) {
-  TFakeProfileHost host(std::vector<long double>(40, 1.0L), 20);
-  likener::TLikener tool;
-  tool.SetProfile(&host);
-  auto form = OpenForm<likener::TDlgForm>(tool, true);
+TEST_F(LikenerForm, CaptionEditEnablesRestoreWithoutRenamingIt) {
+  Attach(std::vector<long double>(40, 1.0L), 20);
+  auto form = Open(true);
   form->CaptionEdit()->setText("Band remover");
   emit form->CaptionEdit()->textEdited("Band remover");
   EXPECT_EQ(tool.Caption(), "Band remover");

@@ -11,7 +11,6 @@
 
 #include <cmath>
 
-#include "support/fake_profile_host.h"
 #include "plugins/depthgain/depthgain_dialog.h"
 #include "plugins/depthgain/depthgain_payload.h"
 #include "plugins/depthgain/depthgain_tool.h"
@@ -19,20 +18,18 @@
 #include "plugins/quibo/wavelet_payload.h"
 #include "plugins/quibo/wavelet_tool.h"
 #include "plugins/common/plugin_byte_stream.h"
+#include "support/tool_test.h"
 
 namespace dorvane::test {
 namespace {
 
+using DepthgainTool = TToolTest<depthgain::TDepthgain>;
+using DepthgainDialog = TToolTest<depthgain::TDepthgain>;
+using WaveletTool = TToolTest<quibo::TWavelet>;
+
 void PressEscape(QWidget& dialog) {
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(&dialog, &escape);
-}
-
-template <typename Form, typename Tool>
-std::unique_ptr<Form> OpenForm(Tool& tool, bool adding) {
-  std::unique_ptr<TToolDialog> dialog = tool.OpenDialog(adding);
-  dialog->RunShowSteps();
-  return std::unique_ptr<Form>(static_cast<Form*>(dialog.release()));
 }
 
 // A Depthgain block as another installation wrote it: caption, flag, then the given points.
@@ -47,21 +44,17 @@ TFakeStream DepthgainBlock(const std::vector<depthgain::TDot>& points) {
   return stream;
 }
 
-TEST(DepthgainTool, NewToolLeavesSamplesAsTheyAre) {
+TEST_F(DepthgainTool, NewToolLeavesSamplesAsTheyAre) {
   std::vector<long double> samples(3 * 100 + 7);
   for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<long double>(i % 13) - 6.0L;
-  TFakeProfileHost host(samples, 100);
-  depthgain::TDepthgain tool;
-  tool.SetProfile(&host);
+  Attach(samples, 100);
   tool.Execute(false);
   EXPECT_EQ(host.samples, samples);
   EXPECT_EQ(host.processed, 3);
 }
 
-TEST(DepthgainTool, BulgeDoublesTheMiddleRowOfEveryTrace) {
-  TFakeProfileHost host(std::vector<long double>(2 * 1022, 10.0L), 1022);
-  depthgain::TDepthgain tool;
-  tool.SetProfile(&host);
+TEST_F(DepthgainTool, BulgeDoublesTheMiddleRowOfEveryTrace) {
+  Attach(std::vector<long double>(2 * 1022, 10.0L), 1022);
   TFakeStream stream = DepthgainBlock({{140, 0}, {160, 511}, {140, 1022}});
   tool.LoadFromStream(stream);
   tool.Execute(false);
@@ -72,10 +65,8 @@ TEST(DepthgainTool, BulgeDoublesTheMiddleRowOfEveryTrace) {
   }
 }
 
-TEST(DepthgainTool, StoredPointsFitTheProfilesHeight) {
-  TFakeProfileHost host(std::vector<long double>(900, 1.0L), 450);
-  depthgain::TDepthgain tool;
-  tool.SetProfile(&host);
+TEST_F(DepthgainTool, StoredPointsFitTheProfilesHeight) {
+  Attach(std::vector<long double>(900, 1.0L), 450);
   TFakeStream stream = DepthgainBlock({{140, 0}, {100, 300}, {150, 900}});
   tool.LoadFromStream(stream);
   EXPECT_EQ(tool.Curve().Points(), (std::vector<depthgain::TDot>{{140, 0}, {100, 150}, {150, 450}}));
@@ -87,13 +78,12 @@ TEST(DepthgainTool, StoredPointsFitTheProfilesHeight) {
   EXPECT_EQ(loaded.Curve().Points(), tool.Curve().Points());
 }
 
-TEST(DepthgainDialog, CurveRowsLineUpWithTheRadargram) {
-  TFakeProfileHost host(std::vector<long double>(2 * 200, 1.0L), 200);
+TEST_F(DepthgainDialog, CurveRowsLineUpWithTheRadargram) {
+  Attach(std::vector<long double>(2 * 200, 1.0L), 200);
   host.zoomPerMille = 500;
-  depthgain::TDepthgain tool;
-  tool.SetProfile(&host);
-  auto dialog = OpenForm<depthgain::TDepthgainDialog>(tool, false);
+  auto dialog = Open(false);
   EXPECT_EQ(dialog->windowTitle(), "DepthgainDialog");
+  EXPECT_EQ(dialog->NullButton()->text(), "Null");
   EXPECT_EQ(tool.Curve().Height(), 400);
   EXPECT_EQ(tool.Curve().Points().back(), (depthgain::TDot{140, 400}));
   EXPECT_EQ(dialog->CurveArea()->height(), 400);
@@ -101,14 +91,12 @@ TEST(DepthgainDialog, CurveRowsLineUpWithTheRadargram) {
   EXPECT_EQ(curveScreenTop, host.client.top + host.plotAreaTop);
 }
 
-TEST(DepthgainDialog, ATallCurveMovesTheWindowUpThenAsksForAFit) {
-  TFakeProfileHost host(std::vector<long double>(2 * 500, 1.0L), 500);
+TEST_F(DepthgainDialog, ATallCurveMovesTheWindowUpThenAsksForAFit) {
+  Attach(std::vector<long double>(2 * 500, 1.0L), 500);
   host.zoomPerMille = 400;  // 1250 rows: taller than the screen
-  host.onFit = [&host] { host.zoomPerMille = 1000; };
+  host.onFit = [this] { host.zoomPerMille = 1000; };
   host.client = {0, 200, 400, 900};
-  depthgain::TDepthgain tool;
-  tool.SetProfile(&host);
-  auto dialog = OpenForm<depthgain::TDepthgainDialog>(tool, false);
+  auto dialog = Open(false);
   dialog->show();
   EXPECT_GE(host.movesToTop, 1);
   EXPECT_EQ(host.fits, 1);
@@ -123,11 +111,9 @@ TEST(DepthgainDialog, ATallCurveMovesTheWindowUpThenAsksForAFit) {
   EXPECT_EQ(host.overlayHides, 1);  // the open count is released once
 }
 
-TEST(DepthgainDialog, MouseEditsTheCurveAndPostsTheChange) {
-  TFakeProfileHost host(std::vector<long double>(2 * 300, 1.0L), 300);
-  depthgain::TDepthgain tool;
-  tool.SetProfile(&host);
-  auto dialog = OpenForm<depthgain::TDepthgainDialog>(tool, false);
+TEST_F(DepthgainDialog, MouseEditsTheCurveAndPostsTheChange) {
+  Attach(std::vector<long double>(2 * 300, 1.0L), 300);
+  auto dialog = Open(false);
 
   dialog->CurvePressed(200, 150, Qt::RightButton, Qt::NoModifier);
   EXPECT_EQ(tool.Curve().Count(), 3);
@@ -157,11 +143,9 @@ TEST(DepthgainDialog, MouseEditsTheCurveAndPostsTheChange) {
   EXPECT_FALSE(dialog->SecondButton()->isEnabled());
 }
 
-TEST(DepthgainDialog, CursorShowsWhatAClickWouldDo) {
-  TFakeProfileHost host(std::vector<long double>(300, 1.0L), 300);
-  depthgain::TDepthgain tool;
-  tool.SetProfile(&host);
-  auto dialog = OpenForm<depthgain::TDepthgainDialog>(tool, false);
+TEST_F(DepthgainDialog, CursorShowsWhatAClickWouldDo) {
+  Attach(std::vector<long double>(300, 1.0L), 300);
+  auto dialog = Open(false);
   QWidget* area = dialog->CurveArea();
   dialog->CurveHovered(143, 4, Qt::NoModifier);
   EXPECT_EQ(area->cursor().shape(), Qt::SizeAllCursor);
@@ -171,22 +155,18 @@ TEST(DepthgainDialog, CursorShowsWhatAClickWouldDo) {
   EXPECT_FALSE(area->testAttribute(Qt::WA_SetCursor));
 }
 
-TEST(DepthgainDialog, EscapeRestoresTheCurveThenClosesAsCancelled) {
-  TFakeProfileHost host(std::vector<long double>(300, 1.0L), 300);
-  depthgain::TDepthgain tool;
-  tool.SetProfile(&host);
-  auto dialog = OpenForm<depthgain::TDepthgainDialog>(tool, false);
+TEST_F(DepthgainDialog, EscapeRestoresTheCurveThenClosesAsCancelled) {
+  Attach(std::vector<long double>(300, 1.0L), 300);
+  auto dialog = Open(false);
   dialog->CurvePressed(200, 150, Qt::RightButton, Qt::NoModifier);
   PressEscape(*dialog);
   EXPECT_EQ(dialog->result(), 2);
   EXPECT_EQ(tool.Curve().Count(), 2);
 }
 
-TEST(DepthgainDialog, PictureShowsTheCurveAndTheSelection) {
-  TFakeProfileHost host(std::vector<long double>(300, 1.0L), 300);
-  depthgain::TDepthgain tool;
-  tool.SetProfile(&host);
-  auto dialog = OpenForm<depthgain::TDepthgainDialog>(tool, false);
+TEST_F(DepthgainDialog, PictureShowsTheCurveAndTheSelection) {
+  Attach(std::vector<long double>(300, 1.0L), 300);
+  auto dialog = Open(false);
   dialog->CurvePressed(200, 150, Qt::RightButton, Qt::NoModifier);
   const QImage& picture = dialog->Picture();
   EXPECT_EQ(picture.size(), QSize(280, 300));
@@ -195,12 +175,10 @@ TEST(DepthgainDialog, PictureShowsTheCurveAndTheSelection) {
   EXPECT_EQ(picture.pixelColor(200, 150), QColor(Qt::yellow));
 }
 
-TEST(WaveletTool, DialogBuildsTheDefaultWaveletAfterShowing) {
-  TFakeProfileHost host(std::vector<long double>(2 * 100, 5.0L), 100);
-  quibo::TWavelet tool;
-  tool.SetProfile(&host);
+TEST_F(WaveletTool, DialogBuildsTheDefaultWaveletAfterShowing) {
+  Attach(std::vector<long double>(2 * 100, 5.0L), 100);
   EXPECT_EQ(tool.Coefficients().count, 0);
-  auto form = OpenForm<quibo::TDlgForm>(tool, true);
+  auto form = Open(true);
   EXPECT_EQ(form->windowTitle(), "DlgForm");
   EXPECT_EQ(form->TimeScaleBox()->value(), 190);
   EXPECT_EQ(tool.Coefficients().count, 0);  // the build waits for the posted rebuild
@@ -213,11 +191,9 @@ TEST(WaveletTool, DialogBuildsTheDefaultWaveletAfterShowing) {
   EXPECT_TRUE(form->SecondButton()->isEnabled());
 }
 
-TEST(WaveletTool, TimeScaleChangeRebuildsOnceAndRestoreBringsItBack) {
-  TFakeProfileHost host(std::vector<long double>(2 * 100, 5.0L), 100);
-  quibo::TWavelet tool;
-  tool.SetProfile(&host);
-  auto form = OpenForm<quibo::TDlgForm>(tool, false);
+TEST_F(WaveletTool, TimeScaleChangeRebuildsOnceAndRestoreBringsItBack) {
+  Attach(std::vector<long double>(2 * 100, 5.0L), 100);
+  auto form = Open(false);
   QApplication::processEvents();
   const int notified = host.notifications;
   form->TimeScaleBox()->setValue(95);
@@ -236,11 +212,9 @@ TEST(WaveletTool, TimeScaleChangeRebuildsOnceAndRestoreBringsItBack) {
   EXPECT_FALSE(form->SecondButton()->isEnabled());
 }
 
-TEST(WaveletTool, EscapeRestoresTheTimeScaleThenClosesAsCancelled) {
-  TFakeProfileHost host(std::vector<long double>(2 * 100, 5.0L), 100);
-  quibo::TWavelet tool;
-  tool.SetProfile(&host);
-  auto form = OpenForm<quibo::TDlgForm>(tool, false);
+TEST_F(WaveletTool, EscapeRestoresTheTimeScaleThenClosesAsCancelled) {
+  Attach(std::vector<long double>(2 * 100, 5.0L), 100);
+  auto form = Open(false);
   QApplication::processEvents();
   form->TimeScaleBox()->setValue(120);
   QApplication::processEvents();
@@ -254,11 +228,9 @@ TEST(WaveletTool, EscapeRestoresTheTimeScaleThenClosesAsCancelled) {
   EXPECT_EQ(host.notifications, notified + 2);  // the restore, then the restored wavelet
 }
 
-TEST(WaveletTool, ExecuteCorrelatesAndAnEmptyWaveletGivesZeros) {
+TEST_F(WaveletTool, ExecuteCorrelatesAndAnEmptyWaveletGivesZeros) {
   std::vector<long double> samples(2 * 64 + 3, 100.0L);
-  TFakeProfileHost host(samples, 64);
-  quibo::TWavelet tool;
-  tool.SetProfile(&host);
+  Attach(samples, 64);
   tool.Execute(false);
   for (std::size_t i = 0; i < 128; ++i) ASSERT_EQ(host.samples[i], 0.0L);
   EXPECT_EQ(host.samples[130], 100.0L);
@@ -272,7 +244,7 @@ TEST(WaveletTool, ExecuteCorrelatesAndAnEmptyWaveletGivesZeros) {
   EXPECT_EQ(host.processed, 4);
 }
 
-TEST(WaveletTool, BlockKeepsTheCoefficientsExactly) {
+TEST_F(WaveletTool, BlockKeepsTheCoefficientsExactly) {
   quibo::TWavelet saved;
   saved.BuildWavelet(150);
   TFakeStream stream = SavedBlock(saved);
@@ -285,7 +257,7 @@ TEST(WaveletTool, BlockKeepsTheCoefficientsExactly) {
   EXPECT_EQ(loaded.MaxOffset(), saved.MaxOffset());
 }
 
-TEST(WaveletTool, BlockDeclaringTooManyCoefficientsIsRefused) {
+TEST_F(WaveletTool, BlockDeclaringTooManyCoefficientsIsRefused) {
   quibo::TWavelet saved;
   TFakeStream stream = SavedBlock(saved);
   const std::size_t countAt = stream.bytes.size() - 4;
@@ -297,17 +269,15 @@ TEST(WaveletTool, BlockDeclaringTooManyCoefficientsIsRefused) {
   EXPECT_EQ(loaded.Coefficients().count, 0);
 }
 
-TEST(WaveletTool, AreaIsThePictureAndAPickIsDrawn) {
+TEST_F(WaveletTool, AreaIsThePictureAndAPickIsDrawn) {
   std::vector<long double> samples(2 * 400);
   for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<long double>(i);
-  TFakeProfileHost host(samples, 400);
-  quibo::TWavelet tool;
-  tool.SetProfile(&host);
+  Attach(samples, 400);
   const plugin::TRect32 area = tool.GetPluginArea();
   EXPECT_EQ(area.right - area.left, 100);
   EXPECT_EQ(area.bottom - area.top, 300);
   EXPECT_FALSE(tool.GetUsesArea());
-  auto form = OpenForm<quibo::TDlgForm>(tool, false);
+  auto form = Open(false);
   tool.AreaPicked(1, 10, 300);
   ASSERT_EQ(tool.PickedSegment().size(), 300u);
   EXPECT_EQ(tool.PickedSegment().front(), 410.0L);

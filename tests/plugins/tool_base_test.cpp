@@ -13,8 +13,9 @@
 #include <array>
 #include <filesystem>
 
-#include "support/fake_profile_host.h"
-#include "plugins/common/common_tool.h"
+#include "support/tool_test.h"
+#include "plugins/common/parameter_form.h"
+#include "plugins/common/parameter_tool.h"
 #include "plugins/common/plugin_language.h"
 #include "plugins/common/tool_dialog.h"
 #include "plugins/common/tool_stream.h"
@@ -22,52 +23,46 @@
 namespace dorvane::test {
 namespace {
 
-// Multiplies every processed sample by an integer factor (its payload: one 32-bit value).
-class TScaleTool final : public TCommonTool {
+class TScaleTool;
+
+class TScaleForm final : public TParameterForm<TScaleTool> {
  public:
-  TScaleTool() : TCommonTool("Scale", "Multiplies samples", "Умножает отсчёты") {}
-  std::int32_t factor = 2;
+  TScaleForm(TScaleTool& tool, QWidget* parent);
+  QSpinBox* spin;
+
+ protected:
+  void LoadParameters() override;
+};
+
+// Multiplies every processed sample by an integer factor (its payload: one 32-bit value).
+class TScaleTool final : public TParameterTool<std::int32_t, TScaleForm> {
+ public:
+  TScaleTool() : TParameterTool("Scale", "Multiplies samples", "Умножает отсчёты", 2) {}
+  std::int32_t Factor() const { return Params(); }
+  void SetFactor(std::int32_t factor) { Params() = factor; }
   int processCalls = 0;
 
  protected:
   void Process(std::span<long double> block, std::int64_t traces, std::int32_t longTrace) override {
     ++processCalls;
-    for (std::int64_t i = 0; i < traces * longTrace; ++i) block[static_cast<std::size_t>(i)] *= factor;
+    for (std::int64_t i = 0; i < traces * longTrace; ++i) block[static_cast<std::size_t>(i)] *= Factor();
   }
-  void SavePayload(plugin::IStream& stream) override { WriteToolI32(stream, factor); }
-  void LoadPayload(plugin::IStream& stream) override { factor = ReadToolI32(stream); }
-  void SaveParameterState() override { savedFactor_ = factor; }
-  void PutBackParameterState() override { factor = savedFactor_; }
-  std::unique_ptr<TToolDialog> CreateDialog(QWidget* parent) override;
-
- private:
-  std::int32_t savedFactor_ = 0;
+  void WritePayloadTo(TByteStream& stream) override { stream.WriteI32(Factor()); }
+  void ReadPayloadFrom(TByteStream& stream) override { SetFactor(stream.ReadI32()); }
 };
 
-class TScaleForm final : public TToolDialog {
- public:
-  TScaleForm(TScaleTool& tool, QWidget* parent) : TToolDialog(tool, parent), scale_(tool) {
-    spin = new QSpinBox(this);
-    spin->setRange(-10, 10);
-    ParameterLayout()->addWidget(spin);
-    connect(spin, &QSpinBox::valueChanged, this, [this](int value) {
-      if (!Ready()) return;
-      scale_.factor = value;
-      ParameterChanged();
-    });
-  }
-  QSpinBox* spin;
-
- protected:
-  void LoadParameters() override { spin->setValue(scale_.factor); }
-
- private:
-  TScaleTool& scale_;
-};
-
-std::unique_ptr<TToolDialog> TScaleTool::CreateDialog(QWidget* parent) {
-  return std::make_unique<TScaleForm>(*this, parent);
+TScaleForm::TScaleForm(TScaleTool& tool, QWidget* parent) : TParameterForm(tool, parent) {
+  spin = new QSpinBox(this);
+  spin->setRange(-10, 10);
+  ParameterLayout()->addWidget(spin);
+  connect(spin, &QSpinBox::valueChanged, this, [this](int value) {
+    if (!Ready()) return;
+    Tool().SetFactor(value);
+    ParameterChanged();
+  });
 }
+
+void TScaleForm::LoadParameters() { spin->setValue(Tool().Factor()); }
 
 std::string Text(TCommonTool& tool, std::uint32_t kind) {
   std::array<char, 256> buffer{};
@@ -153,7 +148,7 @@ TEST(ToolBase, BlockStartsWithItsEndPositionAndRoundTrips) {
   TScaleTool tool;
   tool.SetCaption("My scale");
   tool.SetExecuting(false);
-  tool.factor = -3;
+  tool.SetFactor(-3);
   TFakeStream stream;
   stream.bytes = {9, 9, 9};
   stream.position = 3;
@@ -170,7 +165,7 @@ TEST(ToolBase, BlockStartsWithItsEndPositionAndRoundTrips) {
   loaded.LoadFromStream(stream);
   EXPECT_EQ(loaded.Caption(), "My scale");
   EXPECT_FALSE(loaded.GetExecuting());
-  EXPECT_EQ(loaded.factor, -3);
+  EXPECT_EQ(loaded.Factor(), -3);
 }
 
 TEST(ToolBase, AnyNonZeroExecutingByteCountsAsSet) {
@@ -188,13 +183,9 @@ TEST(ToolBase, TruncatedPayloadFailsWithAReadError) {
   EXPECT_THROW(tool.LoadFromStream(stream), std::runtime_error);
 }
 
-struct TDialogFixture : ::testing::Test {
-  TFakeProfileHost host{{1, 2, 3, 4}, 2};
-  TScaleTool tool;
-  void SetUp() override { tool.SetProfile(&host); }
+struct ToolDialog : TToolTest<TScaleTool> {
+  void SetUp() override { Attach({1, 2, 3, 4}, 2); }
 };
-
-using ToolDialog = TDialogFixture;
 
 TEST_F(ToolDialog, AddingOffersAddAndCancel) {
   auto dialog = tool.OpenDialog(true);
@@ -214,7 +205,7 @@ TEST_F(ToolDialog, AddingOffersAddAndCancel) {
 
 TEST_F(ToolDialog, PropertiesRestoreBringsBackWhatTheDialogOpenedWith) {
   tool.SetCaption("Before");
-  tool.factor = 4;
+  tool.SetFactor(4);
   auto dialog = tool.OpenDialog(false);
   auto* form = static_cast<TScaleForm*>(dialog.get());
   EXPECT_EQ(dialog->OkButton()->text(), "Yes");
@@ -236,13 +227,13 @@ TEST_F(ToolDialog, PropertiesRestoreBringsBackWhatTheDialogOpenedWith) {
   EXPECT_EQ(host.notifications, 1);
   EXPECT_GE(host.processed, 1);
   form->spin->setValue(7);
-  EXPECT_EQ(tool.factor, 7);
+  EXPECT_EQ(tool.Factor(), 7);
   EXPECT_EQ(host.notifications, 2);
 
   dialog->SecondButton()->click();
   EXPECT_EQ(tool.Caption(), "Before");
   EXPECT_TRUE(tool.GetExecuting());
-  EXPECT_EQ(tool.factor, 4);
+  EXPECT_EQ(tool.Factor(), 4);
   EXPECT_EQ(dialog->CaptionEdit()->text(), "Before");
   EXPECT_EQ(host.notifications, 3);  // the chain runs again with the restored values
   EXPECT_FALSE(dialog->SecondButton()->isEnabled());
@@ -267,7 +258,7 @@ TEST_F(ToolDialog, RestoreWhileAddingOffersCancelAgain) {
 TEST_F(ToolDialog, ChangesBeforeTheDialogIsReadyAreIgnored) {
   auto dialog = tool.OpenDialog(false);
   static_cast<TScaleForm*>(dialog.get())->spin->setValue(9);
-  EXPECT_EQ(tool.factor, 2);
+  EXPECT_EQ(tool.Factor(), 2);
   EXPECT_EQ(host.notifications, 0);
 }
 

@@ -4,7 +4,6 @@ namespace dorvane {
 
 TAbsForm::TAbsForm(TCommonTool& tool, QWidget* parent) : TToolDialog(tool, parent) {
   SetClientSize(206, 93);
-  TAbsForm::RetranslateUi();
 }
 
 void TAbsForm::RetranslateUi() {

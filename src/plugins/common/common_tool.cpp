@@ -121,6 +121,7 @@ std::unique_ptr<TToolDialog> TCommonTool::OpenDialog(bool adding) {
   language_ = profile_ != nullptr && profile_->HasWindow() ? profile_->Language() : plugin::kLanguageEnglish;
   QWidget* parent = profile_ != nullptr ? static_cast<QWidget*>(profile_->DialogParent()) : nullptr;
   std::unique_ptr<TToolDialog> dialog = CreateDialog(parent);
+  dialog->RetranslateUi();
   dialog->SetReady(false);
   SaveRestoreState();
   if (profile_ != nullptr) {

@@ -36,7 +36,7 @@ TToolDialog::TToolDialog(TCommonTool& tool, QWidget* parent)
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(captionEdit_, &QLineEdit::textEdited, this, [this] { CaptionEdited(); });
-  connect(executingBox_, &QCheckBox::clicked, this, [this] { ExecutingClicked(); });
+  connect(executingBox_, &QCheckBox::clicked, this, [this] { TakeExecuting(); });
   connect(okButton_, &QPushButton::clicked, this, [this] { done(1); });
   connect(secondButton_, &QPushButton::clicked, this, [this] { SecondButtonClicked(); });
   TToolDialog::RetranslateUi();

@@ -39,14 +39,17 @@ class TToolDialog : public QDialog {
   void RunShowSteps();
   void ExecutingClicked();
   virtual void SecondButtonClicked();
+  // Sets the texts of the dialog (the two buttons follow Adding); a concrete dialog calls this base first.
+  // The tool calls it once its dialog is built, a language switch on every show.
+  virtual void RetranslateUi();
 
  protected:
+  // "Executing" into the tool, then a re-run; a dialog whose tool takes an edited value only here stores it first.
+  virtual void TakeExecuting() { ExecutingClicked(); }
   QVBoxLayout* ParameterLayout() const { return parameterLayout_; }
   // A dialog of a fixed client size: its controls are packed closely to fit it.
   void SetClientSize(int width, int height);
   virtual void LoadParameters() {}
-  // Sets the texts of the dialog (the two buttons follow Adding); a concrete dialog calls this base first.
-  virtual void RetranslateUi();
   // Bottom right of the screen, as the rectifier, comparator and adaptive filter dialogs sit.
   virtual void PlaceOnScreen();
   virtual void EscapePressed() { reject(); }

@@ -12,7 +12,7 @@
 
 namespace dorvane::comparator {
 
-TComparatorForm::TComparatorForm(TComparatorTool& tool, QWidget* parent) : TToolDialog(tool, parent), tool_(tool) {
+TComparatorForm::TComparatorForm(TComparatorTool& tool, QWidget* parent) : TParameterForm(tool, parent) {
   label_ = new QLabel(QStringLiteral("Treshold= 1"), this);
   slider_ = new QSlider(Qt::Vertical, this);
   slider_->setRange(1, 1000);
@@ -31,7 +31,6 @@ TComparatorForm::TComparatorForm(TComparatorTool& tool, QWidget* parent) : TTool
   ParameterLayout()->addLayout(row);
   SetClientSize(206, 303);
   connect(slider_, &QSlider::valueChanged, this, [this] { SliderMoved(); });
-  TComparatorForm::RetranslateUi();
 }
 
 void TComparatorForm::RetranslateUi() {
@@ -40,23 +39,23 @@ void TComparatorForm::RetranslateUi() {
 }
 
 void TComparatorForm::LoadParameters() {
-  image_->setPixmap(QPixmap::fromImage(tool_.BuildHistogram()));
-  const TThresholdSlider rules = SliderFor(tool_.MaxAmplitude(), tool_.Threshold());
+  image_->setPixmap(QPixmap::fromImage(Tool().BuildHistogram()));
+  const TThresholdSlider rules = SliderFor(Tool().MaxAmplitude(), Tool().Threshold());
   slider_->setMaximum(rules.maximum);
   slider_->setValue(rules.position);
   ShowThreshold();
 }
 
 void TComparatorForm::ShowThreshold() {
-  label_->setText(QString::fromStdString(comparator::ThresholdLabel(tool_.Threshold(), tool_.MaxAmplitude())));
+  label_->setText(QString::fromStdString(comparator::ThresholdLabel(Tool().Threshold(), Tool().MaxAmplitude())));
 }
 
 void TComparatorForm::SliderMoved() {
   if (!Ready()) return;
-  tool_.SetThreshold(ThresholdAt({slider_->minimum(), slider_->maximum(), slider_->value()}));
+  Tool().SetThreshold(ThresholdAt({slider_->minimum(), slider_->maximum(), slider_->value()}));
   ShowThreshold();
   OfferRestore();
-  if (tool_.GetExecuting()) tool_.Notify();
+  if (Tool().GetExecuting()) Tool().Notify();
 }
 
 }  // namespace dorvane::comparator

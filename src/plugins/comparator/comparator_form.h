@@ -1,7 +1,7 @@
 // TComparatorForm: the Comparator's dialog. A vertical slider sets the threshold beside the histogram of the
 // input's magnitudes; the label shows the threshold and the largest magnitude.
 #pragma once
-#include "plugins/common/tool_dialog.h"
+#include "plugins/common/parameter_form.h"
 
 class QLabel;
 class QSlider;
@@ -10,7 +10,7 @@ namespace dorvane::comparator {
 
 class TComparatorTool;
 
-class TComparatorForm final : public TToolDialog {
+class TComparatorForm final : public TParameterForm<TComparatorTool> {
   Q_OBJECT
 
  public:
@@ -28,7 +28,6 @@ class TComparatorForm final : public TToolDialog {
   void SliderMoved();
   void ShowThreshold();
 
-  TComparatorTool& tool_;
   QLabel* label_;
   QSlider* slider_;
   QLabel* image_;

@@ -3,18 +3,14 @@
 #include <QPainter>
 
 #include "plugins/comparator/comparator.h"
-#include "plugins/comparator/comparator_form.h"
 #include "plugins/comparator/histogram.h"
-#include "plugins/common/plugin_byte_stream.h"
 
 namespace dorvane::comparator {
 
 TComparatorTool::TComparatorTool()
-    : TCommonTool(kToolName, kDescriptionEn, kDescriptionRuUtf8),
+    : TParameterTool(kToolName, kDescriptionEn, kDescriptionRuUtf8, kDefaultThreshold),
       histogramPicture_(kHistogramWidth, kHistogramHeight, QImage::Format_RGB32),
-      threshold_(kDefaultThreshold),
-      maxAmplitude_(kDefaultMaxAmplitude),
-      savedThreshold_(kDefaultThreshold) {
+      maxAmplitude_(kDefaultMaxAmplitude) {
   histogramPicture_.fill(Qt::white);
 }
 
@@ -36,21 +32,7 @@ const QImage& TComparatorTool::BuildHistogram() {
 }
 
 void TComparatorTool::Process(std::span<long double> block, std::int64_t traces, std::int32_t longTrace) {
-  ApplyThreshold(block.data(), static_cast<std::size_t>(traces * longTrace), threshold_);
-}
-
-void TComparatorTool::SavePayload(plugin::IStream& stream) {
-  TPluginByteStream bytes(stream);
-  WriteThreshold(bytes, threshold_);
-}
-
-void TComparatorTool::LoadPayload(plugin::IStream& stream) {
-  TPluginByteStream bytes(stream);
-  threshold_ = ReadThreshold(bytes);
-}
-
-std::unique_ptr<TToolDialog> TComparatorTool::CreateDialog(QWidget* parent) {
-  return std::make_unique<TComparatorForm>(*this, parent);
+  ApplyThreshold(block.data(), static_cast<std::size_t>(traces * longTrace), Threshold());
 }
 
 }  // namespace dorvane::comparator

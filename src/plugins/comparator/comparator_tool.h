@@ -3,33 +3,30 @@
 #pragma once
 #include <QImage>
 
-#include "plugins/common/common_tool.h"
+#include "plugins/common/parameter_tool.h"
+#include "plugins/comparator/comparator.h"
+#include "plugins/comparator/comparator_form.h"
 
 namespace dorvane::comparator {
 
-class TComparatorTool final : public TCommonTool {
+class TComparatorTool final : public TParameterTool<long double, TComparatorForm> {
  public:
   TComparatorTool();
 
-  long double Threshold() const { return threshold_; }
-  void SetThreshold(long double threshold) { threshold_ = threshold; }
+  long double Threshold() const { return Params(); }
+  void SetThreshold(long double threshold) { Params() = threshold; }
   long double MaxAmplitude() const { return maxAmplitude_; }
   // Histogram of the input copy's magnitudes; also sets MaxAmplitude. Unchanged without an input copy.
   const QImage& BuildHistogram();
 
  protected:
   void Process(std::span<long double> block, std::int64_t traces, std::int32_t longTrace) override;
-  void SavePayload(plugin::IStream& stream) override;
-  void LoadPayload(plugin::IStream& stream) override;
-  void SaveParameterState() override { savedThreshold_ = threshold_; }
-  void PutBackParameterState() override { threshold_ = savedThreshold_; }
-  std::unique_ptr<TToolDialog> CreateDialog(QWidget* parent) override;
+  void WritePayloadTo(TByteStream& stream) override { WriteThreshold(stream, Params()); }
+  void ReadPayloadFrom(TByteStream& stream) override { Params() = ReadThreshold(stream); }
 
  private:
   QImage histogramPicture_;
-  long double threshold_;
   long double maxAmplitude_;
-  long double savedThreshold_;
 };
 
 }  // namespace dorvane::comparator

@@ -63,7 +63,7 @@ void TCurveArea::mouseMoveEvent(QMouseEvent* event) {
 }
 
 TDepthgainDialog::TDepthgainDialog(TDepthgain& tool, QWidget* parent)
-    : TToolDialog(tool, parent), tool_(tool), moveCursor_(Qt::SizeAllCursor), deleteCursor_(DeleteCursor()) {
+    : TParameterForm(tool, parent), moveCursor_(Qt::SizeAllCursor), deleteCursor_(DeleteCursor()) {
   nullButton_ = new QPushButton(this);
   curveArea_ = new TCurveArea(*this);
   curveArea_->setFixedSize(tool.Curve().Width(), std::max(tool.Curve().Height(), 1));
@@ -72,7 +72,6 @@ TDepthgainDialog::TDepthgainDialog(TDepthgain& tool, QWidget* parent)
   ParameterLayout()->addWidget(curveArea_);
   ParameterLayout()->addSpacing(kCurveGap);
   connect(nullButton_, &QPushButton::clicked, this, [this] { NullClicked(); });
-  TDepthgainDialog::RetranslateUi();
 }
 
 void TDepthgainDialog::RetranslateUi() {
@@ -83,14 +82,14 @@ void TDepthgainDialog::RetranslateUi() {
 
 void TDepthgainDialog::LoadParameters() {
   Align();
-  tool_.Curve().Compute();
+  Tool().Curve().Compute();
   Draw();
 }
 
 void TDepthgainDialog::showEvent(QShowEvent* event) {
   TToolDialog::showEvent(event);
   FitOnShow();
-  tool_.RestoreCurve() = tool_.Curve();
+  Tool().RestoreCurve() = Tool().Curve();
   Draw();
   // Once the window manager has framed the dialog its title height is known; level the curve again.
   QMetaObject::invokeMethod(this, [this] { Align(); }, Qt::QueuedConnection);
@@ -98,14 +97,14 @@ void TDepthgainDialog::showEvent(QShowEvent* event) {
 
 void TDepthgainDialog::hideEvent(QHideEvent* event) {
   selected_ = -1;
-  tool_.RestoreCurve() = tool_.Curve();
+  Tool().RestoreCurve() = Tool().Curve();
   TToolDialog::hideEvent(event);
 }
 
 void TDepthgainDialog::Align() {
-  plugin::IHostProfile* profile = tool_.Profile();
+  plugin::IHostProfile* profile = Tool().Profile();
   if (profile == nullptr) return;
-  TListOfDots& curve = tool_.Curve();
+  TListOfDots& curve = Tool().Curve();
   const int height = CurveHeightFor(profile->LongTrace(), profile->VerticalZoomPerMille());
   if (height != curve.Height()) {
     curve.SetHeight(height);
@@ -129,7 +128,7 @@ bool TDepthgainDialog::ReachesBelowScreen() const {
 }
 
 void TDepthgainDialog::FitOnShow() {
-  plugin::IHostProfile* profile = tool_.Profile();
+  plugin::IHostProfile* profile = Tool().Profile();
   if (profile == nullptr) return;
   if (ReachesBelowScreen()) {
     profile->MoveWindowToScreenTop();
@@ -146,7 +145,7 @@ void TDepthgainDialog::FitOnShow() {
 }
 
 void TDepthgainDialog::Draw() {
-  const TListOfDots& curve = tool_.Curve();
+  const TListOfDots& curve = Tool().Curve();
   const int width = curve.Width();
   const int height = std::max(curve.Height(), 1);
   picture_ = QImage(width, height, QImage::Format_RGB32);
@@ -177,20 +176,20 @@ void TDepthgainDialog::Draw() {
 }
 
 void TDepthgainDialog::ProcessEvents() {
-  if (tool_.Profile() != nullptr) tool_.Profile()->ProcessEvents();
+  if (Tool().Profile() != nullptr) Tool().Profile()->ProcessEvents();
 }
 
 void TDepthgainDialog::CurvePressed(int x, int y, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
   if (!Ready()) return;
   Align();
-  TListOfDots& curve = tool_.Curve();
+  TListOfDots& curve = Tool().Curve();
   const int hit = PointAt(curve, x, y);
   if (button == Qt::RightButton && hit < 0) AddPointAt(curve, x, y);
   if (modifiers.testFlag(Qt::ControlModifier) && hit >= 0) DeletePointAt(curve, hit);
   selected_ = PointAt(curve, x, y);
   curve.Compute();
   ProcessEvents();
-  if (tool_.GetExecuting()) tool_.Notify();
+  if (Tool().GetExecuting()) Tool().Notify();
   Draw();
   OfferRestore();
 }
@@ -199,7 +198,7 @@ void TDepthgainDialog::CurveDragged(int x, int y, Qt::MouseButtons buttons) {
   if (!Ready()) return;
   Align();
   if (!buttons.testFlag(Qt::LeftButton) || selected_ < 0) return;
-  TListOfDots& curve = tool_.Curve();
+  TListOfDots& curve = Tool().Curve();
   DragPoint(curve, selected_, x, y);
   curve.Compute();
   Draw();
@@ -216,17 +215,17 @@ void TDepthgainDialog::CurveHovered(int x, int y, Qt::KeyboardModifiers modifier
 }
 
 void TDepthgainDialog::UpdateCursor(int x, int y, Qt::KeyboardModifiers modifiers) {
-  if (PointAt(tool_.Curve(), x, y) < 0) curveArea_->unsetCursor();
+  if (PointAt(Tool().Curve(), x, y) < 0) curveArea_->unsetCursor();
   else curveArea_->setCursor(modifiers.testFlag(Qt::ControlModifier) ? deleteCursor_ : moveCursor_);
 }
 
 void TDepthgainDialog::NullClicked() {
   if (!Ready()) return;
-  TListOfDots& curve = tool_.Curve();
+  TListOfDots& curve = Tool().Curve();
   curve.Reset();
   curve.Compute();
   selected_ = -1;
-  tool_.Notify();
+  Tool().Notify();
   Draw();
   OfferRestore();
 }

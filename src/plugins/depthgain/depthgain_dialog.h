@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "plugins/common/tool_dialog.h"
+#include "plugins/common/parameter_form.h"
 
 class QPushButton;
 
@@ -30,7 +30,7 @@ class TCurveArea final : public QWidget {
   TDepthgainDialog& dialog_;
 };
 
-class TDepthgainDialog final : public TToolDialog {
+class TDepthgainDialog final : public TParameterForm<TDepthgain> {
   Q_OBJECT
 
  public:
@@ -66,7 +66,6 @@ class TDepthgainDialog final : public TToolDialog {
   void UpdateCursor(int x, int y, Qt::KeyboardModifiers modifiers);
   void ProcessEvents();
 
-  TDepthgain& tool_;
   QPushButton* nullButton_;
   TCurveArea* curveArea_;
   QImage picture_;

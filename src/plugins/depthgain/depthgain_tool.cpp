@@ -1,25 +1,22 @@
 #include "plugins/depthgain/depthgain_tool.h"
 
-#include "plugins/common/plugin_byte_stream.h"
-#include "plugins/depthgain/depthgain_dialog.h"
 #include "plugins/depthgain/depthgain_payload.h"
 
 namespace dorvane::depthgain {
 
 TDepthgain::TDepthgain()
-    : TCommonTool(kToolName, kDescriptionEn, kDescriptionRuUtf8),
-      curve_(kCurveLeft, kCurveTop, kCurveWidth, 0),
-      restoreCurve_(curve_) {}
+    : TParameterTool(kToolName, kDescriptionEn, kDescriptionRuUtf8,
+                     TListOfDots(kCurveLeft, kCurveTop, kCurveWidth, 0)) {}
 
 void TDepthgain::SetProfile(plugin::IHostProfile* profile) {
   TCommonTool::SetProfile(profile);
-  curve_ = TListOfDots(kCurveLeft, kCurveTop, kCurveWidth, profile != nullptr ? profile->LongTrace() : 0);
-  restoreCurve_ = curve_;
+  Curve() = TListOfDots(kCurveLeft, kCurveTop, kCurveWidth, profile != nullptr ? profile->LongTrace() : 0);
+  RestoreCurve() = Curve();
 }
 
 void TDepthgain::SaveToStream(plugin::IStream& stream) {
   TCommonTool::SaveToStream(stream);
-  restoreCurve_ = curve_;
+  RestoreCurve() = Curve();
 }
 
 void TDepthgain::Notify() {
@@ -29,7 +26,7 @@ void TDepthgain::Notify() {
 void TDepthgain::Process(std::span<long double>, std::int64_t traces, std::int32_t longTrace) {
   // The gains at the profile's own height; the curve itself stays at the dialog's height, so repeated runs
   // do not wear its points down by rounding.
-  TListOfDots rows = curve_;
+  TListOfDots rows = Curve();
   rows.SetHeight(longTrace);
   rows.Compute();
   const std::vector<long double>& gain = rows.RowGain();
@@ -39,19 +36,11 @@ void TDepthgain::Process(std::span<long double>, std::int64_t traces, std::int32
   });
 }
 
-void TDepthgain::SavePayload(plugin::IStream& stream) {
-  TPluginByteStream bytes(stream);
-  WritePoints(bytes, curve_.Points());
-}
+void TDepthgain::WritePayloadTo(TByteStream& stream) { WritePoints(stream, Curve().Points()); }
 
-void TDepthgain::LoadPayload(plugin::IStream& stream) {
-  TPluginByteStream bytes(stream);
-  curve_.LoadPoints(ReadPoints(bytes));
-  curve_.Compute();
-}
-
-std::unique_ptr<TToolDialog> TDepthgain::CreateDialog(QWidget* parent) {
-  return std::make_unique<TDepthgainDialog>(*this, parent);
+void TDepthgain::ReadPayloadFrom(TByteStream& stream) {
+  Curve().LoadPoints(ReadPoints(stream));
+  Curve().Compute();
 }
 
 }  // namespace dorvane::depthgain

@@ -1,12 +1,13 @@
 // TDepthgain: the "Depthgain" tool. Every sample is multiplied by the gain of its row, read from the curve
 // the user draws in the dialog; the curve is kept at the dialog's height and rescaled for each run.
 #pragma once
-#include "plugins/common/common_tool.h"
+#include "plugins/common/parameter_tool.h"
+#include "plugins/depthgain/depthgain_dialog.h"
 #include "plugins/depthgain/list_of_dots.h"
 
 namespace dorvane::depthgain {
 
-class TDepthgain final : public TCommonTool {
+class TDepthgain final : public TParameterTool<TListOfDots, TDepthgainDialog> {
  public:
   TDepthgain();
 
@@ -15,20 +16,13 @@ class TDepthgain final : public TCommonTool {
   // Posted: the host re-runs the chain after the dialog's handler has returned.
   void Notify() override;
 
-  TListOfDots& Curve() { return curve_; }
-  TListOfDots& RestoreCurve() { return restoreCurve_; }
+  TListOfDots& Curve() { return Params(); }
+  TListOfDots& RestoreCurve() { return SavedParams(); }
 
  protected:
   void Process(std::span<long double> block, std::int64_t traces, std::int32_t longTrace) override;
-  void LoadPayload(plugin::IStream& stream) override;
-  void SavePayload(plugin::IStream& stream) override;
-  void SaveParameterState() override { restoreCurve_ = curve_; }
-  void PutBackParameterState() override { curve_ = restoreCurve_; }
-  std::unique_ptr<TToolDialog> CreateDialog(QWidget* parent) override;
-
- private:
-  TListOfDots curve_;
-  TListOfDots restoreCurve_;
+  void WritePayloadTo(TByteStream& stream) override;
+  void ReadPayloadFrom(TByteStream& stream) override;
 };
 
 }  // namespace dorvane::depthgain

@@ -13,7 +13,7 @@
 
 namespace dorvane::likener {
 
-TDlgForm::TDlgForm(TLikener& tool, QWidget* parent) : TToolDialog(tool, parent), tool_(tool) {
+TDlgForm::TDlgForm(TLikener& tool, QWidget* parent) : TParameterForm(tool, parent) {
   label_ = new QLabel(this);
   edit_ = new QLineEdit(this);
   slider_ = new QSlider(Qt::Horizontal, this);
@@ -28,10 +28,6 @@ TDlgForm::TDlgForm(TLikener& tool, QWidget* parent) : TToolDialog(tool, parent),
 
   connect(slider_, &QSlider::valueChanged, this, [this](int value) { edit_->setText(QString::number(value)); });
   connect(edit_, &QLineEdit::textChanged, this, [this] { BaseEdited(); });
-  // The base is taken from the edit box before the chain re-runs, so this dialog runs its own click handler.
-  disconnect(ExecutingBox(), &QCheckBox::clicked, this, nullptr);
-  connect(ExecutingBox(), &QCheckBox::clicked, this, [this] { ExecutingWithBase(); });
-  TDlgForm::RetranslateUi();
 }
 
 void TDlgForm::RetranslateUi() {
@@ -40,7 +36,7 @@ void TDlgForm::RetranslateUi() {
   label_->setText(tr("Vertical Base"));
 }
 
-void TDlgForm::LoadParameters() { edit_->setText(QString::number(tool_.VerticalBase())); }
+void TDlgForm::LoadParameters() { edit_->setText(QString::number(Tool().VerticalBase())); }
 
 void TDlgForm::BaseEdited() {
   const QString text = edit_->text();
@@ -52,13 +48,14 @@ void TDlgForm::BaseEdited() {
     return;
   }
   slider_->setValue(*number);
-  if (ExecutingBox()->isChecked()) ExecutingWithBase();
+  if (ExecutingBox()->isChecked()) TakeExecuting();
 }
 
-void TDlgForm::ExecutingWithBase() {
+// The base is taken from the edit box before the chain re-runs.
+void TDlgForm::TakeExecuting() {
   if (!Ready()) return;
   if (const auto number = ParseWholeNumber(edit_->text().toStdString()))
-    tool_.SetVerticalBase(VerticalBaseFromNumber(*number));
+    Tool().SetVerticalBase(VerticalBaseFromNumber(*number));
   SecondButton()->setText(tr("Restore"));
   ExecutingClicked();
 }

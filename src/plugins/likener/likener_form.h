@@ -1,7 +1,7 @@
 // The Adaptive Filter's dialog: the vertical base as a slider and an edit box that follow each other. The
 // tool takes the base from the edit box when "Executing" is clicked, or at once while it is checked.
 #pragma once
-#include "plugins/common/tool_dialog.h"
+#include "plugins/common/parameter_form.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,7 +11,7 @@ namespace dorvane::likener {
 
 class TLikener;
 
-class TDlgForm final : public TToolDialog {
+class TDlgForm final : public TParameterForm<TLikener> {
   Q_OBJECT
 
  public:
@@ -25,12 +25,11 @@ class TDlgForm final : public TToolDialog {
   void RetranslateUi() override;
   void OfferRestore() override;
   void AfterRestore() override;
+  void TakeExecuting() override;
 
  private:
   void BaseEdited();
-  void ExecutingWithBase();
 
-  TLikener& tool_;
   QLabel* label_;
   QLineEdit* edit_;
   QSlider* slider_;

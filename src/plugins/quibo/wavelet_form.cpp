@@ -24,7 +24,7 @@ QPolygon Polyline(const std::vector<TPixel>& pixels) {
 
 }  // namespace
 
-TDlgForm::TDlgForm(TWavelet& tool, QWidget* parent) : TToolDialog(tool, parent), tool_(tool) {
+TDlgForm::TDlgForm(TWavelet& tool, QWidget* parent) : TParameterForm(tool, parent) {
   background_ = QImage(tool.PictureWidth(), tool.PictureHeight(), QImage::Format_RGB32);
   background_.fill(palette().color(QPalette::Window));
   picture_ = background_;
@@ -43,14 +43,10 @@ TDlgForm::TDlgForm(TWavelet& tool, QWidget* parent) : TToolDialog(tool, parent),
   connect(timeScaleBox_, &QSpinBox::textChanged, this, [this](const QString& text) {
     if (!text.isEmpty()) TimeScaleEdited();
   });
-  // The time scale is taken from the box before the chain re-runs, so this dialog runs its own click handler.
-  disconnect(ExecutingBox(), &QCheckBox::clicked, this, nullptr);
-  connect(ExecutingBox(), &QCheckBox::clicked, this, [this] { ExecutingWithTimeScale(); });
-  tool_.AttachDialog(this);
-  TDlgForm::RetranslateUi();
+  Tool().AttachDialog(this);
 }
 
-TDlgForm::~TDlgForm() { tool_.AttachDialog(nullptr); }
+TDlgForm::~TDlgForm() { Tool().AttachDialog(nullptr); }
 
 void TDlgForm::RetranslateUi() {
   TToolDialog::RetranslateUi();
@@ -59,7 +55,7 @@ void TDlgForm::RetranslateUi() {
 }
 
 void TDlgForm::LoadParameters() {
-  timeScaleBox_->setValue(tool_.Parameters().timeScale);
+  timeScaleBox_->setValue(Tool().Parameters().timeScale);
   // Showing the value counts as a change, also when the box held it already.
   PostRebuild();
 }
@@ -81,7 +77,7 @@ void TDlgForm::PostRebuild() {
 
 void TDlgForm::RebuildWavelet() {
   rebuildPosted_ = false;
-  const TBuiltWavelet built = tool_.BuildWavelet(timeScaleBox_->value());
+  const TBuiltWavelet built = Tool().BuildWavelet(timeScaleBox_->value());
   const int width = background_.width();
   picture_ = background_;
   QPainter painter(&picture_);
@@ -98,18 +94,18 @@ void TDlgForm::RebuildWavelet() {
   userChangedTimeScale_ = false;
   if (!Ready() || !ExecutingBox()->isChecked()) return;
   // A user's change offers Restore; the build after showing or restoring only re-runs the chain.
-  if (userChange) ExecutingWithTimeScale();
-  else tool_.Notify();
+  if (userChange) TakeExecuting();
+  else Tool().Notify();
 }
 
 void TDlgForm::ShowPickedSegment() {
   background_.fill(palette().color(QPalette::Window));
-  const auto& segment = tool_.PickedSegment();
+  const auto& segment = Tool().PickedSegment();
   const int centre = RoundToPixel(background_.width() / 2.0L);
   QPolygon line;
   line << QPoint(centre, 0);
   for (std::size_t g = 0; g < segment.size(); ++g)
-    line << QPoint(RoundToPixel(segment[g] * tool_.PickScale() / 100.0L + centre), static_cast<int>(g));
+    line << QPoint(RoundToPixel(segment[g] * Tool().PickScale() / 100.0L + centre), static_cast<int>(g));
   QPainter painter(&background_);
   painter.setPen(QPen(Qt::red, 1));
   painter.drawPolyline(line);
@@ -122,9 +118,10 @@ void TDlgForm::done(int result) {
   TToolDialog::done(result);
 }
 
-void TDlgForm::ExecutingWithTimeScale() {
+// The time scale is taken from the box before the chain re-runs.
+void TDlgForm::TakeExecuting() {
   if (!Ready()) return;
-  tool_.SetTimeScale(timeScaleBox_->value());
+  Tool().SetTimeScale(timeScaleBox_->value());
   ExecutingClicked();
 }
 

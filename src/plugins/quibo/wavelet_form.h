@@ -3,7 +3,7 @@
 #pragma once
 #include <QImage>
 
-#include "plugins/common/tool_dialog.h"
+#include "plugins/common/parameter_form.h"
 
 class QLabel;
 class QSpinBox;
@@ -12,7 +12,7 @@ namespace dorvane::quibo {
 
 class TWavelet;
 
-class TDlgForm final : public TToolDialog {
+class TDlgForm final : public TParameterForm<TWavelet> {
   Q_OBJECT
 
  public:
@@ -35,13 +35,12 @@ class TDlgForm final : public TToolDialog {
   void LoadParameters() override;
   void RetranslateUi() override;
   void EscapePressed() override;
+  void TakeExecuting() override;
 
  private:
   void TimeScaleEdited();
   void PostRebuild();
-  void ExecutingWithTimeScale();
 
-  TWavelet& tool_;
   QLabel* image_;
   QLabel* timeScaleLabel_;
   QSpinBox* timeScaleBox_;

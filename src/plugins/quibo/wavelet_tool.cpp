@@ -2,16 +2,12 @@
 
 #include <algorithm>
 
-#include "plugins/common/plugin_byte_stream.h"
 #include "plugins/quibo/correlation.h"
-#include "plugins/quibo/wavelet_form.h"
 #include "plugins/quibo/wavelet_payload.h"
 
 namespace dorvane::quibo {
 
-TWavelet::TWavelet() : TCommonTool(kToolName, kDescriptionEn, kDescriptionRuUtf8) {}
-
-TWavelet::~TWavelet() = default;
+TWavelet::TWavelet() : TParameterTool(kToolName, kDescriptionEn, kDescriptionRuUtf8) {}
 
 std::int32_t TWavelet::ShowDialog(bool adding) {
   pickedSegment_.clear();
@@ -32,7 +28,7 @@ void TWavelet::AreaPicked(std::int32_t trace, std::int32_t first, std::int32_t c
 }
 
 TBuiltWavelet TWavelet::BuildWavelet(int timeScale) {
-  TBuiltWavelet built = quibo::BuildWavelet(parameters_, timeScale, pictureWidth_, pictureHeight_);
+  TBuiltWavelet built = quibo::BuildWavelet(Params(), timeScale, pictureWidth_, pictureHeight_);
   coefficients_ = built.coefficients;
   maxOffset_ = built.maxOffset;
   return built;
@@ -44,22 +40,16 @@ void TWavelet::Process(std::span<long double>, std::int64_t traces, std::int32_t
                        [&](const long double* input, long double* output) { correlator.FilterTrace(input, output); });
 }
 
-void TWavelet::SavePayload(plugin::IStream& stream) {
-  TPluginByteStream bytes(stream);
-  WritePayload(bytes, {parameters_, pickScale_, maxOffset_, coefficients_});
+void TWavelet::WritePayloadTo(TByteStream& stream) {
+  WritePayload(stream, {Params(), pickScale_, maxOffset_, coefficients_});
 }
 
-void TWavelet::LoadPayload(plugin::IStream& stream) {
-  TPluginByteStream bytes(stream);
-  const TWaveletPayload payload = ReadPayload(bytes);
-  parameters_ = payload.parameters;
+void TWavelet::ReadPayloadFrom(TByteStream& stream) {
+  const TWaveletPayload payload = ReadPayload(stream);
+  Params() = payload.parameters;
   pickScale_ = payload.pickScale;
   maxOffset_ = payload.maxOffset;
   coefficients_ = payload.coefficients;
-}
-
-std::unique_ptr<TToolDialog> TWavelet::CreateDialog(QWidget* parent) {
-  return std::make_unique<TDlgForm>(*this, parent);
 }
 
 }  // namespace dorvane::quibo

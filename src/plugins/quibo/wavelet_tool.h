@@ -3,17 +3,15 @@
 #pragma once
 #include <vector>
 
-#include "plugins/common/common_tool.h"
+#include "plugins/common/parameter_tool.h"
 #include "plugins/quibo/wavelet.h"
+#include "plugins/quibo/wavelet_form.h"
 
 namespace dorvane::quibo {
 
-class TDlgForm;
-
-class TWavelet final : public TCommonTool {
+class TWavelet final : public TParameterTool<TWaveletParameters, TDlgForm> {
  public:
   TWavelet();
-  ~TWavelet() override;
 
   std::int32_t ShowDialog(bool adding) override;
   plugin::TRect32 GetPluginArea() override { return {0, 0, pictureWidth_, pictureHeight_}; }
@@ -21,8 +19,8 @@ class TWavelet final : public TCommonTool {
 
   int PictureWidth() const { return pictureWidth_; }
   int PictureHeight() const { return pictureHeight_; }
-  const TWaveletParameters& Parameters() const { return parameters_; }
-  void SetTimeScale(std::int32_t timeScale) { parameters_.timeScale = timeScale; }
+  const TWaveletParameters& Parameters() const { return Params(); }
+  void SetTimeScale(std::int32_t timeScale) { Params().timeScale = timeScale; }
   std::int32_t PickScale() const { return pickScale_; }
   const TCoefficients& Coefficients() const { return coefficients_; }
   std::int32_t MaxOffset() const { return maxOffset_; }
@@ -33,18 +31,13 @@ class TWavelet final : public TCommonTool {
 
  protected:
   void Process(std::span<long double> block, std::int64_t traces, std::int32_t longTrace) override;
-  void SavePayload(plugin::IStream& stream) override;
-  void LoadPayload(plugin::IStream& stream) override;
-  void SaveParameterState() override { savedParameters_ = parameters_; }
-  void PutBackParameterState() override { parameters_ = savedParameters_; }
-  std::unique_ptr<TToolDialog> CreateDialog(QWidget* parent) override;
+  void WritePayloadTo(TByteStream& stream) override;
+  void ReadPayloadFrom(TByteStream& stream) override;
 
  private:
   int pictureWidth_ = 100;
   int pictureHeight_ = 300;
   std::vector<long double> pickedSegment_;
-  TWaveletParameters parameters_;
-  TWaveletParameters savedParameters_;
   std::int32_t pickScale_ = 10;
   TCoefficients coefficients_;
   std::int32_t maxOffset_ = 0;
