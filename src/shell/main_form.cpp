@@ -90,6 +90,8 @@ TScreenSize ScreenSize() {
 
 QString ProgramDirOf(const QString& programPath) { return QFileInfo(programPath).absolutePath(); }
 
+TPixelRect PixelRect(const QRect& rect) { return {rect.left(), rect.top(), rect.width(), rect.height()}; }
+
 QString ConfigurationPathFor(const TMainFormOptions& options) {
   if (!options.configurationPath.isEmpty()) return options.configurationPath;
   return QString::fromStdString(TConfiguration::PathForProgram(options.programPath.toStdString()));
@@ -552,14 +554,11 @@ void TMainForm::SetLinkLights(QWidget* lights) {
 // move left of them.
 void TMainForm::KeepLightsUncovered() {
   const QWidget* top = lightsMargin_->parentWidget();
-  const QRect bar(top->mapToGlobal(QPoint(0, 0)), top->size());
-  int covered = 0;
-  for (const QWidget* side : {infoWindow_.data(), toolsWindow_.data()}) {
-    if (!side || !side->isVisible()) continue;
-    const QRect frame = side->frameGeometry();
-    if (frame.intersects(bar)) covered = std::max(covered, bar.right() - frame.left() + 1);
-  }
-  lightsMargin_->setFixedWidth(kLightsMargin + covered);
+  const QPoint origin = top->mapToGlobal(QPoint(0, 0));
+  std::vector<TPixelRect> sides;
+  for (const QWidget* side : {infoWindow_.data(), toolsWindow_.data()})
+    if (side && side->isVisible()) sides.push_back(PixelRect(side->frameGeometry()));
+  lightsMargin_->setFixedWidth(kLightsMargin + CoveredRightEnd(PixelRect(QRect(origin, top->size())), sides));
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -583,9 +582,10 @@ void TMainForm::PlaceSideWindows() {
     KeepOnScreen(*infoWindow_);
   }
   if (toolsWindow_) {
-    const int infoHeight = infoWindow_ ? infoWindow_->frameGeometry().height() : 0;
-    const int infoWidth = infoWindow_ ? infoWindow_->frameGeometry().width() : toolsWindow_->width();
-    toolsWindow_->setGeometry(frame.right() + 1, frame.top() + infoHeight, infoWidth, frame.height() - infoHeight);
+    std::optional<TPixelSize> info;
+    if (infoWindow_) info = TPixelSize{infoWindow_->frameGeometry().width(), infoWindow_->frameGeometry().height()};
+    const TPixelRect tools = ToolsWindowFrame(PixelRect(frame), info, toolsWindow_->width());
+    toolsWindow_->setGeometry(tools.left, tools.top, tools.width, tools.height);
     KeepOnScreen(*toolsWindow_);  // a wide main window leaves less room beside it than the window needs
   }
   KeepLightsUncovered();

@@ -36,5 +36,21 @@ TEST(UncoveredWidth, TheNearestCoverWithinTheArea) {
   EXPECT_EQ(UncoveredWidth(100, 800, {1200}), 800);     // beyond the area
 }
 
+TEST(ToolsWindowFrame, UnderTheInfoWindowDownToTheMainWindowsBottom) {
+  const TPixelRect main{10, 20, 800, 600};
+  EXPECT_EQ(ToolsWindowFrame(main, TPixelSize{200, 150}, 300), (TPixelRect{810, 170, 200, 450}));
+  EXPECT_EQ(ToolsWindowFrame(main, std::nullopt, 300), (TPixelRect{810, 20, 300, 600}));
+}
+
+TEST(CoveredRightEnd, TheDeepestOverlap) {
+  const TPixelRect bar{0, 0, 1000, 30};
+  EXPECT_EQ(CoveredRightEnd(bar, {}), 0);
+  EXPECT_EQ(CoveredRightEnd(bar, {{900, 10, 200, 300}}), 100);
+  EXPECT_EQ(CoveredRightEnd(bar, {{900, 10, 200, 300}, {700, 0, 50, 50}}), 300);
+  EXPECT_EQ(CoveredRightEnd(bar, {{1000, 0, 200, 300}}), 0);  // beside it
+  EXPECT_EQ(CoveredRightEnd(bar, {{900, 30, 200, 300}}), 0);  // below it
+  EXPECT_EQ(CoveredRightEnd(bar, {{900, 0, 0, 300}}), 0);     // empty
+}
+
 }  // namespace
 }  // namespace dorvane
