@@ -17,8 +17,8 @@
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
-#include <functional>
 
+#include "acquisition/gain_chart.h"
 #include "acquisition/link/control_link.h"
 #include "acquisition/profile_settings_loading.h"
 #include "base/rounding.h"
@@ -26,26 +26,13 @@
 #include "profile/span_table.h"
 #include "ui/dialog_facade.h"
 #include "ui/digit_edit.h"
+#include "view/render/chart_ranges.h"
 
 namespace dorvane {
 namespace {
 
 constexpr int kPreviewStep = 5;
 constexpr double kKnotPickRadius = 6;
-const QColor kKnotColor = Qt::red;
-const QColor kSelectedKnotColor = Qt::blue;
-
-// Tick labels computed by the window (the labels depend on the survey window, the speed and the mode).
-class TLabelTicker final : public QCPAxisTicker {
- public:
-  explicit TLabelTicker(std::function<QString(double)> label) : label_(std::move(label)) {}
-
- protected:
-  QString getTickLabel(double tick, const QLocale&, QChar, int) override { return label_(tick); }
-
- private:
-  std::function<QString(double)> label_;
-};
 
 TDigitEdit* MakeDigitEdit(QWidget* parent, double minVal, double maxVal) {
   auto* edit = new TDigitEdit(parent);
@@ -54,6 +41,8 @@ TDigitEdit* MakeDigitEdit(QWidget* parent, double minVal, double maxVal) {
   edit->setMaximumWidth(60);
   return edit;
 }
+
+void SetRange(QCPAxis* axis, const TAxisRange& range) { axis->setRange(range.minimum, range.maximum); }
 
 // Both link flags must be set again before traces flow with the new settings.
 void ClearLinkFlags(ISettingsHost& host) { host.Link().ClearAcceptance(); }
@@ -230,29 +219,14 @@ QWidget* TSettingsForm::BuildCharts() {
           [this, traceMenu](const QPoint& pos) { traceMenu->popup(traceChart_->mapToGlobal(pos)); });
   layout->addWidget(traceChart_, 1);
 
-  gainChart_ = new QCustomPlot(charts);
-  gainChart_->setMinimumSize(200, 120);
-  gainChart_->setToolTip(tr("Right-click adds a knot, drag moves it, Ctrl + right-click deletes it, "
-                            "Shift + drag moves the curve"));
-  QCPGraph* curve = gainChart_->addGraph();
-  curve->setPen(QPen(Qt::red, 3));
-  QCPGraph* knots = gainChart_->addGraph();
-  knots->setLineStyle(QCPGraph::lsNone);
-  gainChart_->xAxis->setRange(0, kLastPosition);
-  gainChart_->yAxis->setRange(kLowestGain, kHighestGain);
-  gainChart_->yAxis->setLabel(tr("Depthgain, dB"));
-  gainChart_->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TLabelTicker([this](double p) {
+  gainChart_ = new TGainChart(charts, [this](double p) {
     return Settings() ? QString::fromStdString(GainPositionLabel(Scale(), static_cast<int>(RoundHalfEven(p))))
                       : QString();
-  })));
-  gainChart_->xAxis->ticker()->setTickCount(4);
-  gainChart_->yAxis->setTicker(QSharedPointer<QCPAxisTicker>(
-      new TLabelTicker([](double g) { return QString::number(GainAxisLabel(g)); })));
+  });
   connect(gainChart_, &QCustomPlot::mousePress, this,
           [this](QMouseEvent* e) { GainMousePress(e->button(), e->modifiers(), e->position()); });
   connect(gainChart_, &QCustomPlot::mouseMove, this, [this](QMouseEvent* e) { GainMouseMove(e->position()); });
   connect(gainChart_, &QCustomPlot::mouseRelease, this, [this](QMouseEvent*) { GainMouseRelease(); });
-  PlotKnots(false);
   layout->addWidget(gainChart_, 1);
   return charts;
 }
@@ -289,9 +263,9 @@ void TSettingsForm::RefreshSettings() {
   surveyGroup_->setTitle(tr("Survey Window") + QString::fromStdString(SurveyWindowTitleSuffix(mode)));
   stepEdit_->SetValue(settings.OverStep());
   stackingEdit_->SetValue(settings.Sum());
-  traceChart_->yAxis->setRange(-600.0 * settings.Sum(), 600.0 * settings.Sum());
+  SetRange(traceChart_->yAxis, AmplitudeRange(settings.Sum()));
   if (traceChart_->graph(0)->data()->isEmpty())  // until a trace arrives, the axis spans the sampled range
-    traceChart_->xAxis->setRange(settings.Start(), std::max(settings.Stop(), settings.Start() + 1));
+    SetRange(traceChart_->xAxis, PositionRange(settings.Start(), settings.Stop()));
   knots_ = KnotsOf(settings);
   traceChart_->xAxis->setLabel(QString::fromStdString(TraceAxisTitle(mode)));
   Commit();
@@ -350,28 +324,9 @@ void TSettingsForm::ShowStartStop(const TGainCurve& curve) {
   stopLabel_->setText(tr("Stop=%1, ns").arg(settings->PosToTime(static_cast<int>(RoundHalfEven(curve.back().x)))));
 }
 
-void TSettingsForm::PlotCurve(const TGainCurve& curve) {
-  QVector<double> x, y;
-  for (const TCurvePoint& point : curve) {
-    x.push_back(point.x);
-    y.push_back(point.y);
-  }
-  gainChart_->graph(0)->setData(x, y, true);
-  gainChart_->replot();
-}
+void TSettingsForm::PlotCurve(const TGainCurve& curve) { gainChart_->ShowCurve(curve); }
 
-void TSettingsForm::PlotKnots(bool selected) {
-  QVector<double> x, y;
-  for (const TCurvePoint& knot : knots_) {
-    x.push_back(knot.x);
-    y.push_back(knot.y);
-  }
-  QCPGraph* graph = gainChart_->graph(1);
-  const QColor color = selected ? kSelectedKnotColor : kKnotColor;
-  graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDiamond, color, color, 9));
-  graph->setData(x, y);
-  gainChart_->replot();
-}
+void TSettingsForm::PlotKnots(bool selected) { gainChart_->ShowKnots(knots_, selected); }
 
 void TSettingsForm::FillSurveyItems() {
   TSettingData* settings = Settings();
@@ -383,10 +338,9 @@ void TSettingsForm::FillSurveyItems() {
         QString::fromStdString(SurveyWindowItemText(mode, settings->SpanTable().at(i), speed)));
 }
 
-TPlotRect TSettingsForm::GainPlotRect() const {
-  return {gainChart_->xAxis->coordToPixel(0), gainChart_->yAxis->coordToPixel(kHighestGain),
-          gainChart_->xAxis->coordToPixel(kLastPosition), gainChart_->yAxis->coordToPixel(kLowestGain)};
-}
+QCustomPlot* TSettingsForm::GainChart() const { return gainChart_; }
+
+TPlotRect TSettingsForm::GainPlotRect() const { return gainChart_->PlotRect(); }
 
 void TSettingsForm::GainMousePress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pos) {
   if (!Settings() || !gainChart_->isEnabled()) return;
@@ -404,13 +358,8 @@ void TSettingsForm::GainMousePress(Qt::MouseButton button, Qt::KeyboardModifiers
   }
   if (knot && !(modifiers & Qt::ControlModifier)) {
     draggedKnot_ = *knot;
-    QCPGraph* graph = gainChart_->graph(1);
-    graph->setSelectable(QCP::stSingleData);
     PlotKnots(false);
-    graph->setSelection(QCPDataSelection(QCPDataRange(*knot, *knot + 1)));
-    graph->selectionDecorator()->setScatterStyle(
-        QCPScatterStyle(QCPScatterStyle::ssDiamond, kSelectedKnotColor, kSelectedKnotColor, 9));
-    gainChart_->replot();
+    gainChart_->SelectKnot(*knot);
     return;
   }
   if (!knot && button == Qt::RightButton && AddKnotAt(knots_, rect, pos.x(), pos.y())) Commit();
@@ -421,8 +370,7 @@ void TSettingsForm::GainMouseMove(QPointF pos) {
   if (draggedKnot_ >= 0) {
     DragKnot(knots_, draggedKnot_, rect, pos.x(), pos.y());
     Preview();
-    gainChart_->graph(1)->setSelection(QCPDataSelection(QCPDataRange(draggedKnot_, draggedKnot_ + 1)));
-    gainChart_->replot();
+    gainChart_->SelectKnot(draggedKnot_);
   } else if (movingCurve_) {
     const TCurveMove move = MoveCurve(knots_, rect, pos.x() - lastMouse_.x(), pos.y() - lastMouse_.y());
     if (move.freeX) lastMouse_.setX(pos.x());
@@ -435,7 +383,7 @@ void TSettingsForm::GainMouseRelease() {
   if (draggedKnot_ < 0 && !movingCurve_) return;
   draggedKnot_ = -1;
   movingCurve_ = false;
-  gainChart_->graph(1)->setSelection(QCPDataSelection());
+  gainChart_->ClearSelection();
   Commit();
   StackingLeft();
 }
@@ -493,7 +441,7 @@ void TSettingsForm::PreviewTrace(std::span<const std::int16_t> samples) {
     y.push_back(samples[i]);
   }
   traceChart_->graph(0)->setData(x, y, true);
-  if (!x.isEmpty()) traceChart_->xAxis->setRange(x.front(), std::max(x.back(), x.front() + 1));
+  if (!x.isEmpty()) SetRange(traceChart_->xAxis, PositionRange(x.front(), x.back()));
   traceChart_->replot();
 }
 

@@ -29,6 +29,7 @@ class QWidget;
 namespace dorvane {
 
 class TDigitEdit;
+class TGainChart;
 
 class TSettingsForm final : public QDialog {
   Q_OBJECT
@@ -59,7 +60,7 @@ class TSettingsForm final : public QDialog {
   QToolButton* DirectionButton() const { return directionButton_; }
   QGroupBox* SurveyGroup() const { return surveyGroup_; }
   QRadioButton* SurveyItem(int index) const { return surveyItems_.at(index); }
-  QCustomPlot* GainChart() const { return gainChart_; }
+  QCustomPlot* GainChart() const;
   QCustomPlot* TraceChart() const { return traceChart_; }
   QMenu* MediaMenu() const { return mediaMenu_; }
   QLabel* StartLabel() const { return startLabel_; }
@@ -128,7 +129,7 @@ class TSettingsForm final : public QDialog {
   QLabel* stopLabel_ = nullptr;
   QPushButton* switchOn_ = nullptr;
   QCustomPlot* traceChart_ = nullptr;
-  QCustomPlot* gainChart_ = nullptr;
+  TGainChart* gainChart_ = nullptr;
 };
 
 }  // namespace dorvane

@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QSaveFile>
 #include <QString>
-#include <filesystem>
 #include <stdexcept>
 
 #include "cli/cli_args.h"
@@ -25,14 +24,9 @@ TPalette ChoosePalette(const TCliArgs& parsed, const T2Dview& profile, std::ostr
       throw std::runtime_error("cannot read palette " + *path + ": " + error.what());
     }
   }
-  const std::string& name = profile.Settings().PalName();
-  if (name.empty()) return MakeDefaultPalette();
-  const std::string path = profile.Settings().Environment().programDir + "/pal/" + name;
-  if (!std::filesystem::exists(path)) {
+  return PaletteOfProfile(profile.Settings(), [&err](const std::string& name) {
     err << "File " << name << " not present! Zarn file will be paint with default palette\n";
-    return MakeDefaultPalette();
-  }
-  return LoadPalette(path);
+  });
 }
 
 }  // namespace

@@ -20,6 +20,19 @@
 #include "view/view2d_form.h"
 
 namespace dorvane {
+namespace {
+
+// The session's mode behind a main-window mode command.
+TAcquisitionMode SessionMode(IAcquisitionCommands::TMode mode) {
+  switch (mode) {
+    case IAcquisitionCommands::TMode::Step: return TAcquisitionMode::Step;
+    case IAcquisitionCommands::TMode::Run: return TAcquisitionMode::Run;
+    case IAcquisitionCommands::TMode::Wheel: return TAcquisitionMode::Wheel;
+  }
+  return TAcquisitionMode::None;
+}
+
+}  // namespace
 
 // A profile window as acquisition sees it: its profile, its pulse count and marker request, its drawing.
 class TAcquisitionWiring::TTarget final : public IAcquisitionTarget {
@@ -89,29 +102,24 @@ TAcquisitionWiring::TAcquisitionWiring(TMainForm& main) : QObject(&main), main_(
   });
   connect(session_.get(), &TAcquisitionSession::LinkOpenChanged, this, [this] { WatchUnitSilence(false); });
 
-  main_.showAcquisitionSettings = [this] { ShowSettings(); };
-  main_.applySettingsFile = [this](TProfileWindow& window, const QString& path) {
-    // A window of File > Create is still empty: it takes the whole record, so nothing is asked.
-    LoadSettingsInto(window.Profile(), path, &main_, [] { return false; });
-    session_->Link().ClearAcceptance();
-  };
-  main_.toggleAcquisition = [this](TMainForm::TAcquisitionMode mode, bool engaged) {
-    ToggleMode(static_cast<int>(mode), engaged);
-  };
+  main_.SetAcquisition(this);
   const TMainActions& a = main_.Actions();
   terminal_ = std::make_unique<TTerminalCommand>(
       main_, *a.terminal,
       std::vector<QAction*>{a.stepButton, a.runButton, a.wheelButton, a.stepMenu, a.runMenu, a.wheelMenu},
       *session_, QString::fromStdString(CaptureFilePath(main_.ProgramPath().toStdString())));
-  connect(a.portSettings, &QAction::triggered, this, &TAcquisitionWiring::ShowPortSettings);
-  connect(a.generalPreferences, &QAction::triggered, this, &TAcquisitionWiring::ShowPreferences);
+  connect(&main_, &TMainForm::PortSettingsRequested, this, &TAcquisitionWiring::ShowPortSettings);
+  connect(&main_, &TMainForm::PreferencesRequested, this, &TAcquisitionWiring::ShowPreferences);
   connect(&main_, &TMainForm::ConfigurationWriting, this, &TAcquisitionWiring::WriteSetup);
   connect(&main_, &TMainForm::ActiveProfileWindowChanged, this, [this](TProfileWindow* window) {
     if (window) TargetOf(*window);
   });
 }
 
-TAcquisitionWiring::~TAcquisitionWiring() { scanner_->Stop(); }
+TAcquisitionWiring::~TAcquisitionWiring() {
+  main_.SetAcquisition(nullptr);
+  scanner_->Stop();
+}
 
 void TAcquisitionWiring::ReadSetup() {
   const TShellSettings& settings = main_.Settings();
@@ -242,9 +250,15 @@ bool TAcquisitionWiring::PreviewShown() const { return settingsForm_->isVisible(
 bool TAcquisitionWiring::PreviewSwitchedOn() const { return settingsForm_->SwitchedOn(); }
 void TAcquisitionWiring::PreviewTrace(std::span<const std::int16_t> samples) { settingsForm_->PreviewTrace(samples); }
 
-void TAcquisitionWiring::ToggleMode(int mode, bool) {
-  static constexpr TAcquisitionMode kModes[] = {TAcquisitionMode::Step, TAcquisitionMode::Run,
-                                                TAcquisitionMode::Wheel};
+void TAcquisitionWiring::ShowAcquisitionSettings() { ShowSettings(); }
+
+void TAcquisitionWiring::ApplySettingsFile(TProfileWindow& window, const QString& path) {
+  // A window of File > Create is still empty: it takes the whole record, so nothing is asked.
+  LoadSettingsInto(window.Profile(), path, &main_, [] { return false; });
+  session_->Link().ClearAcceptance();
+}
+
+void TAcquisitionWiring::ToggleAcquisition(TMode mode, bool) {
   if (syncingActions_) return;
   // A profile made without the settings window still needs its curve committed, or its trace length and
   // the unit's tables would not match.
@@ -255,19 +269,14 @@ void TAcquisitionWiring::ToggleMode(int mode, bool) {
     profile->Settings().SetNeedForSave(needForSave);
     session_->Link().ClearAcceptance();
   }
-  session_->Modes().Toggle(kModes[mode]);
+  session_->Modes().Toggle(SessionMode(mode));
   ModesChanged();
 }
 
 void TAcquisitionWiring::ModesChanged() {
-  const TMainActions& a = main_.Actions();
-  TAcquisitionModes& modes = session_->Modes();
+  const TAcquisitionModes& modes = session_->Modes();
   syncingActions_ = true;
-  const std::pair<QAction*, TAcquisitionMode> pairs[] = {
-      {a.stepButton, TAcquisitionMode::Step}, {a.stepMenu, TAcquisitionMode::Step},
-      {a.runButton, TAcquisitionMode::Run},   {a.runMenu, TAcquisitionMode::Run},
-      {a.wheelButton, TAcquisitionMode::Wheel}, {a.wheelMenu, TAcquisitionMode::Wheel}};
-  for (const auto& [action, mode] : pairs) action->setChecked(modes.Engaged(mode));
+  main_.ShowEngagedModes([&modes](TMode mode) { return modes.Engaged(SessionMode(mode)); });
   syncingActions_ = false;
   main_.UpdateCommands();
   WatchUnitSilence(false);

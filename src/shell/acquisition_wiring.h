@@ -12,6 +12,7 @@
 #include "acquisition/acquisition_session.h"
 #include "acquisition/port_manager.h"
 #include "acquisition/settings_host.h"
+#include "shell/acquisition_commands.h"
 
 namespace dorvane {
 
@@ -23,7 +24,10 @@ class TLinkLights;
 class TTerminalCommand;
 class TIniFile;
 
-class TAcquisitionWiring final : public QObject, public ISettingsHost, public IAcquisitionWindow {
+class TAcquisitionWiring final : public QObject,
+                                 public ISettingsHost,
+                                 public IAcquisitionWindow,
+                                 public IAcquisitionCommands {
   Q_OBJECT
  public:
   explicit TAcquisitionWiring(TMainForm& main);
@@ -53,6 +57,11 @@ class TAcquisitionWiring final : public QObject, public ISettingsHost, public IA
   void OdometerChanged() override;
   void ShowPreferences() override;
 
+  // IAcquisitionCommands
+  void ShowAcquisitionSettings() override;
+  void ApplySettingsFile(TProfileWindow& window, const QString& path) override;
+  void ToggleAcquisition(TMode mode, bool engaged) override;
+
   // IAcquisitionWindow
   IAcquisitionTarget* ActiveTarget() override;
   bool PreviewShown() const override;
@@ -70,7 +79,6 @@ class TAcquisitionWiring final : public QObject, public ISettingsHost, public IA
   TTarget& TargetOf(TProfileWindow& window);
   void ReadSetup();
   void WriteSetup(TIniFile& ini);
-  void ToggleMode(int mode, bool engaged);
   void WatchUnitSilence(bool unitSpoke);
   void TellUnitSilent();
 

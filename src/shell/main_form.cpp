@@ -21,7 +21,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <tuple>
 
 #include "acquisition/link/traffic_log.h"
@@ -37,6 +36,8 @@
 #include "tools/tools_form.h"
 #include "ui/dialog_facade.h"
 #include "ui/window_position.h"
+#include "view/profile_document.h"
+#include "view/render/workspace_layout.h"
 
 namespace dorvane {
 namespace {
@@ -89,13 +90,11 @@ TScreenSize ScreenSize() {
 
 QString ProgramDirOf(const QString& programPath) { return QFileInfo(programPath).absolutePath(); }
 
+TPixelRect PixelRect(const QRect& rect) { return {rect.left(), rect.top(), rect.width(), rect.height()}; }
+
 QString ConfigurationPathFor(const TMainFormOptions& options) {
   if (!options.configurationPath.isEmpty()) return options.configurationPath;
   return QString::fromStdString(TConfiguration::PathForProgram(options.programPath.toStdString()));
-}
-
-QString WithExtension(const QString& path, const QString& extension) {
-  return QString::fromStdString(std::filesystem::path(path.toStdString()).replace_extension(extension.toStdString()).string());
 }
 
 // What an import/export plug-in may ask of the main window: file choice and errors through the dialogs,
@@ -169,7 +168,7 @@ class TPluginApplication final : public plugin::IHostApplication {
 TMainForm::TMainForm(TMainFormOptions options, QWidget* parent)
     : QMainWindow(parent), options_(std::move(options)), programDir_(ProgramDirOf(options_.programPath)) {
   setObjectName("TMainForm");
-  setWindowTitle("...::: J E B_2 :::...");
+  setWindowTitle(tr("...::: J E B_2 :::..."));
   setWindowIcon(PictureIcon("JEB2_300_M"));
   if (!options_.profileWindowFactory) {
     options_.profileWindowFactory = [](QWidget* parent, TProfileWindowHost& host) {
@@ -390,22 +389,20 @@ void TMainForm::ConnectCommands() {
   connect(a.handTool, &QAction::toggled, this, [this] { UpdateCommands(); });
   connect(a.traceTool, &QAction::toggled, this, [this] { UpdateCommands(); });
   connect(a.wheelButton, &QAction::toggled, a.wheelMenu, &QAction::setChecked);
-  const std::pair<QAction*, TAcquisitionMode> modes[] = {
-      {a.stepButton, TAcquisitionMode::Step}, {a.stepMenu, TAcquisitionMode::Step},
-      {a.runButton, TAcquisitionMode::Run},   {a.runMenu, TAcquisitionMode::Run},
-      {a.wheelButton, TAcquisitionMode::Wheel}, {a.wheelMenu, TAcquisitionMode::Wheel}};
-  for (const auto& [action, mode] : modes) {
+  for (const auto& [action, mode] : ModeActions()) {
     connect(action, &QAction::triggered, this, [this, action, mode](bool engaged) {
-      if (toggleAcquisition) {
-        toggleAcquisition(mode, engaged);
+      if (acquisition_) {
+        acquisition_->ToggleAcquisition(mode, engaged);
       } else {
         action->setChecked(false);
       }
     });
   }
   connect(a.acquisitionSettings, &QAction::triggered, this, [this] {
-    if (showAcquisitionSettings) showAcquisitionSettings();
+    if (acquisition_) acquisition_->ShowAcquisitionSettings();
   });
+  connect(a.portSettings, &QAction::triggered, this, &TMainForm::PortSettingsRequested);
+  connect(a.generalPreferences, &QAction::triggered, this, &TMainForm::PreferencesRequested);
   for (const auto& [action, language] : {std::pair{a.english, kLanguageEnglish}, std::pair{a.russian, kLanguageRussian}}) {
     connect(action, &QAction::triggered, this, [this, action, language](bool checked) {
       action->setChecked(!checked);  // the check marks change only with a loaded translation
@@ -593,14 +590,11 @@ void TMainForm::SetLinkLights(QWidget* lights) {
 // move left of them.
 void TMainForm::KeepLightsUncovered() {
   const QWidget* top = lightsMargin_->parentWidget();
-  const QRect bar(top->mapToGlobal(QPoint(0, 0)), top->size());
-  int covered = 0;
-  for (const QWidget* side : {infoWindow_.data(), toolsWindow_.data()}) {
-    if (!side || !side->isVisible()) continue;
-    const QRect frame = side->frameGeometry();
-    if (frame.intersects(bar)) covered = std::max(covered, bar.right() - frame.left() + 1);
-  }
-  lightsMargin_->setFixedWidth(kLightsMargin + covered);
+  const QPoint origin = top->mapToGlobal(QPoint(0, 0));
+  std::vector<TPixelRect> sides;
+  for (const QWidget* side : {infoWindow_.data(), toolsWindow_.data()})
+    if (side && side->isVisible()) sides.push_back(PixelRect(side->frameGeometry()));
+  lightsMargin_->setFixedWidth(kLightsMargin + CoveredRightEnd(PixelRect(QRect(origin, top->size())), sides));
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -624,9 +618,10 @@ void TMainForm::PlaceSideWindows() {
     KeepOnScreen(*infoWindow_);
   }
   if (toolsWindow_) {
-    const int infoHeight = infoWindow_ ? infoWindow_->frameGeometry().height() : 0;
-    const int infoWidth = infoWindow_ ? infoWindow_->frameGeometry().width() : toolsWindow_->width();
-    toolsWindow_->setGeometry(frame.right() + 1, frame.top() + infoHeight, infoWidth, frame.height() - infoHeight);
+    std::optional<TPixelSize> info;
+    if (infoWindow_) info = TPixelSize{infoWindow_->frameGeometry().width(), infoWindow_->frameGeometry().height()};
+    const TPixelRect tools = ToolsWindowFrame(PixelRect(frame), info, toolsWindow_->width());
+    toolsWindow_->setGeometry(tools.left, tools.top, tools.width, tools.height);
     KeepOnScreen(*toolsWindow_);  // a wide main window leaves less room beside it than the window needs
   }
   KeepLightsUncovered();
@@ -659,18 +654,18 @@ TProfileWindow* TMainForm::CreateProfileWindow(bool isNew) {
   }
   sub->setWindowIcon(PictureIcon("trace_tool"));
   const QSize area = mdi_->viewport()->size();
-  const int offset = 24 * (static_cast<int>(mdi_->subWindowList().size()) - 1) % 240;
+  const int offset = CascadeOffset(static_cast<int>(mdi_->subWindowList().size()));
   sub->setGeometry(offset, offset, area.width() * 3 / 4, area.height() * 3 / 4);
   connect(sub, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, [this] { UpdateCommands(); }); });
   auto& settings = window->Profile().Settings();
   if (isNew) {
     const QString lastFile = QString::fromStdString(settings_.lastFile);
-    if (!lastFile.isEmpty() && QFileInfo(lastFile).isFile() && applySettingsFile) {
-      applySettingsFile(*window, lastFile);
+    if (!lastFile.isEmpty() && QFileInfo(lastFile).isFile() && acquisition_) {
+      acquisition_->ApplySettingsFile(*window, lastFile);
     } else {
       settings.SetFileName("ZarnScan_" + std::to_string(mdi_->subWindowList().size()));
     }
-    if (!lastFile.isEmpty() && QFileInfo(lastFile).isFile()) window->LoadToolList(WithExtension(lastFile, ".tls"));
+    if (!lastFile.isEmpty() && QFileInfo(lastFile).isFile()) window->LoadToolList(TProfileDocument::ToolListPath(lastFile));
     window->Widget()->setWindowTitle(QString::fromStdString(settings.FileName()));
     window->SetWheelCountdown(settings_.odometerMult);
   }
@@ -682,7 +677,7 @@ TProfileWindow* TMainForm::CreateProfileWindow(bool isNew) {
 
 void TMainForm::FileCreate() {
   TProfileWindow* window = CreateProfileWindow(true);
-  if (showAcquisitionSettings) showAcquisitionSettings();
+  if (acquisition_) acquisition_->ShowAcquisitionSettings();
   window->UpdateAxes();
   UpdateCommands();
 }
@@ -743,7 +738,7 @@ void TMainForm::FileSaveAs() {
 }
 
 void TMainForm::SaveTo(TProfileWindow& window, const QString& path) {
-  if (window.SaveProfile(path)) window.SaveToolList(WithExtension(path, ".tls"));
+  if (window.SaveProfile(path)) window.SaveToolList(TProfileDocument::ToolListPath(path));
 }
 
 void TMainForm::RememberSaved(TProfileWindow& window) {
@@ -751,16 +746,10 @@ void TMainForm::RememberSaved(TProfileWindow& window) {
 }
 
 QString TMainForm::ChooseSaveFile(const QString& suggestedPath) {
-  TFileChoice choice;
-  choice.save = true;
-  choice.title = tr("Save Zarn File");
-  choice.filter = tr("Zarn data (*.zarn);;All (*)");
-  choice.defaultSuffix = "zarn";
-  choice.confirmOverwrite = true;
   const QFileInfo suggested(suggestedPath);
-  choice.directory = suggested.isAbsolute() ? suggested.absolutePath() : saveDialogDir_;
-  choice.selectedFile = suggested.isAbsolute() ? suggestedPath : QDir(saveDialogDir_).filePath(suggestedPath);
-  return TDialogs::Current().ChooseFile(this, choice);
+  return TProfileDocument::ChooseSaveFile(
+      this, suggested.isAbsolute() ? suggested.absolutePath() : saveDialogDir_,
+      suggested.isAbsolute() ? suggestedPath : QDir(saveDialogDir_).filePath(suggestedPath));
 }
 
 void TMainForm::FileClose() {
@@ -874,6 +863,20 @@ void TMainForm::FollowActiveProfile() {
   emit ProfileCommandsEnabled(any);
 }
 
+std::array<std::pair<QAction*, TMainForm::TAcquisitionMode>, 6> TMainForm::ModeActions() const {
+  const TMainActions& a = actions_;
+  return {{{a.stepButton, TAcquisitionMode::Step},
+           {a.stepMenu, TAcquisitionMode::Step},
+           {a.runButton, TAcquisitionMode::Run},
+           {a.runMenu, TAcquisitionMode::Run},
+           {a.wheelButton, TAcquisitionMode::Wheel},
+           {a.wheelMenu, TAcquisitionMode::Wheel}}};
+}
+
+void TMainForm::ShowEngagedModes(const std::function<bool(TAcquisitionMode)>& engaged) {
+  for (const auto& [action, mode] : ModeActions()) action->setChecked(engaged(mode));
+}
+
 std::optional<TMainForm::TAcquisitionMode> TMainForm::EngagedMode() const {
   if (actions_.stepButton->isChecked()) return TAcquisitionMode::Step;
   if (actions_.runButton->isChecked()) return TAcquisitionMode::Run;
@@ -927,16 +930,17 @@ bool TMainForm::AcquisitionRunning() const {
 }
 
 QSize TMainForm::Workspace(const QWidget*) const {
-  QSize size = mdi_->viewport()->size();
+  const QSize size = mdi_->viewport()->size();
   // A side window kept on a narrow screen lies over the right of the document area; a window fitted to the
   // workspace keeps its axis and scroll bar clear of it.
   const QRect area(mdi_->viewport()->mapToGlobal(QPoint(0, 0)), size);
+  std::vector<int> coveredLefts;
   for (const QPointer<QWidget>& side : {infoWindow_, toolsWindow_}) {
     if (!side || !side->isVisible()) continue;
     const QRect covered = side->frameGeometry().intersected(area);
-    if (!covered.isEmpty() && covered.left() > area.left()) size.setWidth(std::min(size.width(), covered.left() - area.left()));
+    if (!covered.isEmpty()) coveredLefts.push_back(covered.left());
   }
-  return size;
+  return {UncoveredWidth(area.left(), size.width(), coveredLefts), size.height()};
 }
 
 void TMainForm::ShowProgress(int value, int maximum) {
@@ -959,18 +963,12 @@ void TMainForm::TileProfileWindows(Qt::Orientation orientation) {
   for (auto* sub : mdi_->subWindowList()) {
     if (!sub->isMinimized()) windows << sub;
   }
-  if (windows.isEmpty()) return;
-  const QRect area = mdi_->viewport()->rect();
-  const int count = static_cast<int>(windows.size());
-  for (int i = 0; i < count; ++i) {
+  const QSize area = mdi_->viewport()->size();
+  const std::vector<TPixelRect> frames =
+      TiledFrames({area.width(), area.height()}, static_cast<int>(windows.size()), orientation == Qt::Horizontal);
+  for (std::size_t i = 0; i < frames.size(); ++i) {
     windows[i]->showNormal();
-    if (orientation == Qt::Horizontal) {
-      const int width = area.width() / count;
-      windows[i]->setGeometry(i * width, 0, width, area.height());
-    } else {
-      const int height = area.height() / count;
-      windows[i]->setGeometry(0, i * height, area.width(), height);
-    }
+    windows[i]->setGeometry(frames[i].left, frames[i].top, frames[i].width, frames[i].height);
   }
 }
 

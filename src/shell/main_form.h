@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "shell/acquisition_commands.h"
 #include "shell/configuration.h"
 #include "shell/profile_window.h"
 
@@ -120,15 +121,14 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   // The maximised size: the screen less 122 pixels wide and 30 high, at the top-left corner.
   QRect MaximizedGeometry() const;
 
-  // Hooks of later issues: the acquisition settings window and the settings-file loader.
-  std::function<void(TProfileWindow&, const QString&)> applySettingsFile;
-  std::function<void()> showAcquisitionSettings;
-  // The acquisition modes: Step, Run and Run by Wheel buttons pressed or released. Without a handler the
-  // buttons spring back, so no mode seems engaged that nothing serves.
-  enum class TAcquisitionMode { Step, Run, Wheel };
-  std::function<void(TAcquisitionMode, bool engaged)> toggleAcquisition;
+  // What serves the acquisition commands; it must outlive the window or be withdrawn (nullptr). Without it
+  // the mode buttons spring back, so no mode seems engaged that nothing serves.
+  void SetAcquisition(IAcquisitionCommands* acquisition) { acquisition_ = acquisition; }
+  using TAcquisitionMode = IAcquisitionCommands::TMode;
   // The mode whose button is down, if any.
   std::optional<TAcquisitionMode> EngagedMode() const;
+  // Checks the buttons and menu entries of the modes `engaged` tells.
+  void ShowEngagedModes(const std::function<bool(TAcquisitionMode)>& engaged);
 
  signals:
   // Windows that keep their own sections write them before the main window writes its own.
@@ -139,6 +139,9 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   void ActiveProfileWindowChanged(dorvane::TProfileWindow* window);
   // A profile window's chain is about to be destroyed.
   void ChainClosing(dorvane::TToolChain* chain);
+  // Acquisition > Port Settings and Preferences > General Preferences.
+  void PortSettingsRequested();
+  void PreferencesRequested();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -164,6 +167,8 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   void SetStatus(const QStringList& panels);
   void FollowActiveProfile();
   void LockCommandsForMode();
+  // Each mode's button and menu entry.
+  std::array<std::pair<QAction*, TAcquisitionMode>, 6> ModeActions() const;
   void PlaceSideWindows();
   void KeepLightsUncovered();
   void TileProfileWindows(Qt::Orientation orientation);
@@ -196,6 +201,7 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   QWidget* lightsMargin_ = nullptr;
   QAction* lightsMarginAction_ = nullptr;
   TOpenZarnDialog* openDialog_ = nullptr;
+  IAcquisitionCommands* acquisition_ = nullptr;
   std::unique_ptr<TTraceSound> traceSound_;
   QPointer<QWidget> lastActive_;
   QPointer<QWidget> infoWindow_;

@@ -16,7 +16,8 @@
 #include "tools/chain_window_link.h"
 #include "tools/tools_form.h"
 #include "ui/dialog_facade.h"
-#include "view/radargram_tickers.h"
+#include "view/profile_document.h"
+#include "view/radargram_chart.h"
 #include "view/view_host.h"
 
 namespace dorvane {
@@ -24,13 +25,9 @@ namespace {
 
 constexpr int kInitialBackgroundWidth = 1400;
 constexpr int kInitialBackgroundHeight = 1100;
-constexpr int kLaterVersion = 9;
-constexpr int kFitSpacing = 4;
 constexpr int kLargeStep = 20;
 
 std::string Std(const QString& text) { return text.toStdString(); }
-
-QCPAxisTicker* AxisTicker(QCPAxis* axis) { return axis->ticker().data(); }
 
 }  // namespace
 
@@ -46,72 +43,22 @@ TView2DForm::TView2DForm(QWidget* parent, TViewHost* host, const TProfileEnviron
   setFocusPolicy(Qt::StrongFocus);
   resize(481, 447);
 
-  chart_ = new QCustomPlot(this);
-  chart_->setFocusPolicy(Qt::NoFocus);
-  chart_->setBackground(fillColor_);
-  chart_->setInteractions({});
-  chart_->axisRect()->setAutoMargins(QCP::msNone);
-  chart_->axisRect()->setMargins(QMargins(kLeftMargin, kTopMargin, kRightMargin, 0));
-  chart_->axisRect()->setBackgroundScaled(false);
-  // A profile of one trace still gets a window of one column.
-  chart_->axisRect()->setMinimumSize(1, 1);
-  chart_->setMinimumSize(kLeftMargin + kRightMargin + 1, kTopMargin + 1);
-  chart_->xAxis->setVisible(false);
-
-  QCPAxis* left = chart_->yAxis;
-  left->setRangeReversed(true);
-  left->setLabel("Time, ns");
-  left->setTickLabelRotation(-90);
-  left->setSubTicks(true);
-  left->setTicker(QSharedPointer<QCPAxisTicker>(new TScaledTicker([this] {
-    if (!timeLabels_) return 0.0;
-    try {
-      return static_cast<double>(profile_->Settings().SampleToTime(1));
-    } catch (const std::exception&) {
-      return 0.0;
-    }
-  })));
-  left->grid()->setPen(QPen(QColor(224, 224, 224)));
-  left->grid()->setVisible(false);
-
-  QCPAxis* right = chart_->yAxis2;
-  right->setVisible(true);
-  right->setRangeReversed(true);
-  right->setLabel("Depth, m");
-  right->setTicker(QSharedPointer<QCPAxisTicker>(new TNumberTicker(2)));
-  right->grid()->setPen(QPen(QColor(192, 192, 192)));
-  right->grid()->setVisible(false);
-
-  QCPAxis* top = chart_->xAxis2;
-  top->setVisible(true);
-  top->setLabel("Traces");
-  // Stretched in proportional mode; the labels still count traces.
-  top->setTicker(QSharedPointer<QCPAxisTicker>(new TScaledTicker([this] {
-    const double factor = radargram_.ProportionalFactor();
-    const bool stretched = Proportional() && profile_->Settings().StepofWheell() > 0 && factor > 0;
-    return stretched ? 1.0 / factor : 0.0;
-  })));
-  top->grid()->setPen(QPen(QColor(221, 221, 221)));
-  top->grid()->setVisible(false);
-  for (QCPAxis* axis : {left, right, top}) {
-    QFont font = axis->labelFont();
-    font.setPointSize(8);
-    axis->setLabelFont(font);
-    axis->setTickLabelFont(font);
-    axis->setLabelPadding(2);
-    axis->setTickLabelPadding(2);
-  }
-  AxisTicker(left)->setTickCount(8);
-  AxisTicker(top)->setTickCount(8);
-  left->setRange(0, 512);
-  right->setRange(0, 1);
-  top->setRange(0, 1200);
-
-  nullLine_ = chart_->addGraph(top, left);
-  nullLine_->setPen(QPen(Qt::blue));
-  nullLine_->setData({-300, 1000000}, {0, 0});
-  sliceSeries_ = new QCPCurve(top, left);
-  sliceSeries_->setPen(QPen(Qt::red));
+  chart_ = new TRadargramChart(
+      this, fillColor_,
+      [this] {
+        if (!timeLabels_) return 0.0;
+        try {
+          return static_cast<double>(profile_->Settings().SampleToTime(1));
+        } catch (const std::exception&) {
+          return 0.0;
+        }
+      },
+      // Stretched in proportional mode; the labels still count traces.
+      [this] {
+        const double factor = radargram_.ProportionalFactor();
+        const bool stretched = Proportional() && profile_->Settings().StepofWheell() > 0 && factor > 0;
+        return stretched ? 1.0 / factor : 0.0;
+      });
 
   background_ = QImage(kInitialBackgroundWidth, kInitialBackgroundHeight, QImage::Format_RGB32);
   background_.fill(fillColor_);
@@ -161,12 +108,14 @@ TView2DForm::~TView2DForm() {
 
 bool TView2DForm::HasSamples() const { return profile_->RawSize() > 0; }
 
-QString TView2DForm::ToolListPath(const QString& profilePath) {
-  return QString::fromStdString(dorvane::ToolListPath(Std(profilePath)));
-}
+QCustomPlot* TView2DForm::Chart() const { return chart_; }
+
+QCPCurve* TView2DForm::SliceSeries() const { return chart_->SliceSeries(); }
+
+QString TView2DForm::ToolListPath(const QString& profilePath) { return TProfileDocument::ToolListPath(profilePath); }
 
 QString TView2DForm::FileNameOnly() const {
-  return QFileInfo(QString::fromStdString(profile_->Settings().FileName())).fileName();
+  return TProfileDocument::Title(QString::fromStdString(profile_->Settings().FileName()));
 }
 
 void TView2DForm::Tell(const QString& text) { TDialogs::Current().Tell(this, text, TTellKind::Error); }
@@ -212,23 +161,9 @@ void TView2DForm::LoadToolList(const QString& path) {
 // The palette the profile names, from the program's pal folder; the grey ramp when it names none or it is
 // missing or unreadable.
 void TView2DForm::ApplyPaletteOfProfile() {
-  const std::string& name = profile_->Settings().PalName();
-  shownPalName_ = name;
-  if (name.empty()) {
-    MakeDefaultPalette();
-    return;
-  }
-  const QString palName = QString::fromStdString(name);
-  const QString path = QString::fromStdString(profile_->Settings().Environment().programDir) + "/pal/" + palName;
-  if (!QFileInfo::exists(path)) {
-    TDialogs::Current().Tell(this, QString("File %1 not present!").arg(palName) + "\r" +
-                                       "Zarn file will be paint with default palette",
-                             TTellKind::Information);
-    MakeDefaultPalette();
-    return;
-  }
+  shownPalName_ = profile_->Settings().PalName();
   try {
-    LoadPalette(path);
+    radargram_.SetPalette(TProfileDocument::Palette(this, profile_->Settings()));
   } catch (const std::exception& error) {
     Tell(QString::fromStdString(error.what()));
     MakeDefaultPalette();
@@ -238,17 +173,14 @@ void TView2DForm::ApplyPaletteOfProfile() {
 bool TView2DForm::SaveProfile(const QString& path) { return Save(path) == TSaveResult::Saved; }
 
 TView2DForm::TSaveResult TView2DForm::Save(const QString& path) {
-  if (profile_->Settings().Version() >= kLaterVersion &&
-      TDialogs::Current().Ask(this, "The file has a later version. When you save a piece of data will be lost. Save?",
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
-    return TSaveResult::Refused;
+  if (!TProfileDocument::MaySave(this, profile_->Settings())) return TSaveResult::Refused;
   try {
     profile_->SaveToFile(Std(path));
   } catch (const std::exception& error) {
     Tell(QString::fromStdString(error.what()));
     return TSaveResult::Failed;
   }
-  setWindowTitle(QFileInfo(path).fileName());
+  setWindowTitle(TProfileDocument::Title(path));
   return TSaveResult::Saved;
 }
 
@@ -304,8 +236,8 @@ void TView2DForm::ApplyPalette() { RescaleImage(); }
 
 void TView2DForm::OpenPaletteCommand() {
   TFileChoice choice;
-  choice.title = "Open Palette";
-  choice.filter = "Palette File (*.pal)";
+  choice.title = tr("Open Palette");
+  choice.filter = tr("Palette File (*.pal)");
   choice.defaultSuffix = "pal";
   choice.directory = QString::fromStdString(profile_->Settings().Environment().programDir) + "/pal";
   const QString path = TDialogs::Current().ChooseFile(this, choice);
@@ -368,7 +300,7 @@ void TView2DForm::CopyVisiblePart() {
   const QPoint position = ScrollPosition();
   CopyDisplayRect(radargram_.DisplayImage(), position.x(), position.y(), area.width(), area.height(),
                   reinterpret_cast<std::uint32_t*>(background_.bits()), background_.bytesPerLine() / 4);
-  chart_->axisRect()->setBackground(QPixmap::fromImage(background_));
+  chart_->ShowPicture(background_);
   imageShown_ = true;
 }
 
@@ -391,28 +323,21 @@ QPoint TView2DForm::ScrollPosition() const {
 }
 
 QSize TView2DForm::PlotAreaSize() const {
-  const int barW = vertBar_->isVisibleTo(this) ? kBarSize : 0;
-  const int barH = horBar_->isVisibleTo(this) ? kBarSize : 0;
-  return {std::max(width() - barW - kLeftMargin - kRightMargin, 0), std::max(height() - barH - kTopMargin, 0)};
+  const TPixelSize area = PlotAreaOf(ClientSize(), horBar_->isVisibleTo(this), vertBar_->isVisibleTo(this));
+  return {area.width, area.height};
 }
 
 void TView2DForm::UpdateScrollBars() {
   const TDisplayImage& display = radargram_.DisplayImage();
-  const int roomW = std::max(width() - kLeftMargin - kRightMargin, 0);
-  const int roomH = std::max(height() - kTopMargin, 0);
-  bool needH = display.width > roomW;
-  bool needV = display.height > roomH - (needH ? kBarSize : 0);
-  needH = display.width > roomW - (needV ? kBarSize : 0);
-  const int visibleW = roomW - (needV ? kBarSize : 0);
-  const int visibleH = roomH - (needH ? kBarSize : 0);
+  const TScrollBars bars = ScrollBarsFor({display.width, display.height}, ClientSize());
   updatingBars_ = true;
-  vertBar_->setVisible(needV);
-  horBar_->setVisible(needH);
-  corner_->setVisible(needV && needH);
-  vertBar_->setRange(0, ScrollMaximum(display.height, visibleH));
-  horBar_->setRange(0, ScrollMaximum(display.width, visibleW));
-  if (!needV) vertBar_->setValue(0);
-  if (!needH) horBar_->setValue(0);
+  vertBar_->setVisible(bars.vertical);
+  horBar_->setVisible(bars.horizontal);
+  corner_->setVisible(bars.vertical && bars.horizontal);
+  vertBar_->setRange(0, bars.verticalMaximum);
+  horBar_->setRange(0, bars.horizontalMaximum);
+  if (!bars.vertical) vertBar_->setValue(0);
+  if (!bars.horizontal) horBar_->setValue(0);
   updatingBars_ = false;
   if (layout()) layout()->activate();
   imageShown_ = false;
@@ -430,14 +355,7 @@ void TView2DForm::UpdateAxes() {
   const QPoint position = ScrollPosition();
   const TAxisRanges ranges =
       AxisRangesOf(profile_->Settings(), ZoomScale(), position.x(), position.y(), area.width(), area.height());
-  chart_->yAxis->setRange(ranges.samples.minimum, ranges.samples.maximum);
-  chart_->yAxis2->setRange(ranges.depth.minimum, ranges.depth.maximum);
-  chart_->xAxis2->setRange(ranges.traces.minimum, ranges.traces.maximum);
-  const double nullShift = profile_->Settings().NullShift();
-  nullLine_->setData({-300, 1000000}, {nullShift, nullShift});
-  AxisTicker(chart_->yAxis)->setTickCount(std::max(2, area.height() / 60));
-  AxisTicker(chart_->xAxis2)->setTickCount(std::max(2, area.width() / 80));
-  AxisTicker(chart_->yAxis2)->setTickCount(std::max(2, area.height() / 50));
+  chart_->ShowRanges(ranges, profile_->Settings().NullShift(), {area.width(), area.height()});
 }
 
 // ---- zoom and size ----
@@ -464,48 +382,30 @@ void TView2DForm::SetProportional(bool on) {
   UpdateScrollBars();
 }
 
+TPixelSize TView2DForm::ClientSize() const { return {width(), height()}; }
+
+TPixelSize TView2DForm::Chrome() {
+  QWidget* frame = Frame();
+  return {frame->width() - width(), frame->height() - height()};
+}
+
 void TView2DForm::FitWindow(bool height) {
-  const std::int32_t longTrace = profile_->Settings().LongTrace();
-  const int traces = profile_->NumTraces();
-  if (longTrace < 1 || traces < 1) return;
   QWidget* frame = Frame();
   const QSize workspace = host_->Workspace(this);
-  const int availH = workspace.height() - kFitSpacing;
-  const int availW = workspace.width() - kFitSpacing;
-  const int frameH = frame->height() - this->height();
-  const int frameW = frame->width() - this->width();
-  const double factor = radargram_.HorizontalFactor();
-  QRect geometry = frame->geometry();
-  std::int32_t scale = 0;
-  // A scroll bar that the new size still needs takes its room from the fitted side.
-  for (const int bar : {0, kBarSize}) {
-    if (height) {
-      const int room = availH - frameH - kTopMargin - bar;
-      if (room < 1) return;
-      scale = static_cast<std::int32_t>(RoundHalfEven(longTrace * 1000.0L / room));
-      geometry = QRect(geometry.left(), 0, frame->width(), availH);
-      if (scale < 1000) {
-        geometry.setLeft(0);
-        geometry.setWidth(std::min(static_cast<int>(RoundHalfEven(frame->width() * 1000.0L / scale)), availW));
-      }
-      const TDisplaySize size = DisplaySizeOf(traces, longTrace, factor, scale);
-      if (size.width <= geometry.width() - frameW - kLeftMargin - kRightMargin) break;
-    } else {
-      const int room = availW - frameW - kLeftMargin - kRightMargin - bar;
-      if (room < 1) return;
-      scale = static_cast<std::int32_t>(RoundHalfEven(profile_->RawSize() / (2.0L * longTrace) * 1000 / room));
-      geometry = QRect(0, geometry.top(), availW, frame->height());
-      if (scale < 1000) {
-        geometry.setTop(0);
-        geometry.setHeight(std::min(static_cast<int>(RoundHalfEven(frame->height() * 1000.0L / scale)), availH));
-      }
-      const TDisplaySize size = DisplaySizeOf(traces, longTrace, 1.0, scale);
-      if (size.height <= geometry.height() - frameH - kTopMargin) break;
-    }
-  }
-  if (!radargram_.ScaleFits(scale)) return;
-  frame->setGeometry(geometry);
-  radargram_.SetZoomScale(scale);
+  const QRect geometry = frame->geometry();
+  TFitRequest request;
+  request.height = height;
+  request.longTrace = profile_->Settings().LongTrace();
+  request.traces = profile_->NumTraces();
+  request.rawSize = profile_->RawSize();
+  request.horizontalFactor = radargram_.HorizontalFactor();
+  request.workspace = {workspace.width(), workspace.height()};
+  request.frame = {geometry.left(), geometry.top(), geometry.width(), geometry.height()};
+  request.chrome = Chrome();
+  const std::optional<TFit> fit = FitToWorkspace(request);
+  if (!fit || !radargram_.ScaleFits(fit->zoomScale)) return;
+  frame->setGeometry(fit->frame.left, fit->frame.top, fit->frame.width, fit->frame.height);
+  radargram_.SetZoomScale(fit->zoomScale);
   ClearBackground();
   RescaleImage();
   UpdateScrollBars();
@@ -517,26 +417,20 @@ void TView2DForm::SizeToContent() {
   const std::int32_t longTrace = profile_->Settings().LongTrace();
   if (longTrace < 1) return;
   const QSize workspace = host_->Workspace(this);
-  const int frameH = frame->height() - height();
-  const int frameW = frame->width() - width();
-  const int clientH = std::min(longTrace + kTopMargin + kBarSize, workspace.height() - frameH);
-  const long double traces = profile_->RawSize() / (2.0L * longTrace);
-  int clientW = static_cast<int>(RoundHalfEven(traces * radargram_.HorizontalFactor() + kLeftMargin + kRightMargin));
-  if (clientW + frameW >= workspace.width()) clientW = workspace.width() - frameW - kFitSpacing;
+  const TPixelSize chrome = Chrome();
+  const TPixelSize client = ContentSizeOf(longTrace, profile_->RawSize(), radargram_.HorizontalFactor(),
+                                          {workspace.width(), workspace.height()}, chrome);
   // Bars of the old size must not hold the window wider or taller than the new one; they return as needed.
   for (QWidget* bar : {static_cast<QWidget*>(horBar_), static_cast<QWidget*>(vertBar_), corner_}) bar->hide();
   layout()->activate();
-  frame->resize(std::max(clientW, 0) + frameW, std::max(clientH, 0) + frameH);
+  frame->resize(client.width + chrome.width, client.height + chrome.height);
   UpdateScrollBars();
 }
 
 // ---- tools, keys, mouse ----
 
 void TView2DForm::SetPointerTool(TPointerTool tool) {
-  if (pointerTool_ == TPointerTool::Trace && tool != TPointerTool::Trace) {
-    sliceSeries_->data()->clear();
-    chart_->replot(QCustomPlot::rpQueuedReplot);
-  }
+  if (pointerTool_ == TPointerTool::Trace && tool != TPointerTool::Trace) chart_->ClearSlice();
   pointerTool_ = tool;
   SetChartCursor();
 }
@@ -554,17 +448,13 @@ void TView2DForm::SetShowMarkers(bool on) {
   RescaleImage();
 }
 
-void TView2DForm::SetDepthGridVisible(bool visible) {
-  chart_->yAxis2->grid()->setVisible(visible);
-  chart_->replot(QCustomPlot::rpQueuedReplot);
-}
+void TView2DForm::SetDepthGridVisible(bool visible) { chart_->SetDepthGridVisible(visible); }
 
-bool TView2DForm::DepthGridVisible() const { return chart_->yAxis2->grid()->visible(); }
+bool TView2DForm::DepthGridVisible() const { return chart_->DepthGridVisible(); }
 
 void TView2DForm::SetTimeLabels(bool time) {
   timeLabels_ = time;
-  chart_->yAxis->setLabel(time ? "Time, ns" : "Samples");
-  chart_->replot(QCustomPlot::rpQueuedReplot);
+  chart_->SetTimeLabels(time);
 }
 
 void TView2DForm::keyPressEvent(QKeyEvent* event) {
@@ -637,7 +527,7 @@ bool TView2DForm::CloseQuery() {
   // Not while the chain or a rendering of this window is running: both return into this window.
   if (host_->AcquisitionRunning() || !chain_->ChainIdle() || rendering_) return false;
   if (profile_->DataChanged() || profile_->Settings().NeedForSave()) {
-    const auto answer = TDialogs::Current().Ask(this, QString("Save the %1 file before closed?").arg(FileNameOnly()),
+    const auto answer = TDialogs::Current().Ask(this, tr("Save the %1 file before closed?").arg(FileNameOnly()),
                                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                                 QMessageBox::Yes);
     if (answer == QMessageBox::Cancel) return false;
@@ -652,14 +542,8 @@ bool TView2DForm::CloseQuery() {
 bool TView2DForm::SaveBeforeClose() {
   const QString fileName = QString::fromStdString(profile_->Settings().FileName());
   if (profile_->HasData() && !profile_->Settings().IsNew()) return Save(fileName) != TSaveResult::Failed;
-  TFileChoice choice;
-  choice.save = true;
-  choice.title = "Save Zarn File";
-  choice.filter = "Zarn data (*.zarn);;All (*)";
-  choice.defaultSuffix = "zarn";
-  choice.directory = QFileInfo(fileName).absolutePath();
-  choice.selectedFile = QFileInfo(fileName).fileName();
-  const QString path = TDialogs::Current().ChooseFile(this, choice);
+  const QString path = TProfileDocument::ChooseSaveFile(this, QFileInfo(fileName).absolutePath(),
+                                                        QFileInfo(fileName).fileName());
   return !path.isEmpty() && Save(path) != TSaveResult::Failed;
 }
 

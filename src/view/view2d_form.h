@@ -12,9 +12,9 @@
 #include "tools/profile_host.h"
 #include "tools/tool_chain.h"
 #include "view/render/radargram.h"
+#include "view/render/window_fit.h"
 
 class QCPCurve;
-class QCPGraph;
 class QCustomPlot;
 class QScrollBar;
 
@@ -22,6 +22,7 @@ namespace dorvane {
 
 class T2Dview;
 struct TProfileEnvironment;
+class TRadargramChart;
 class TViewHost;
 
 enum class TPointerTool { Arrow, Trace, Hand };
@@ -32,10 +33,10 @@ class TView2DForm : public QWidget {
  public:
   // Pixels of the chart around its plotting area: left axis and labels, top axis and labels, right (depth)
   // axis and labels.
-  static constexpr int kLeftMargin = 67;
-  static constexpr int kTopMargin = 33;
-  static constexpr int kRightMargin = 52;
-  static constexpr int kBarSize = 16;  // scroll bars and the corner between them
+  static constexpr int kLeftMargin = TChartFrame::kLeft;
+  static constexpr int kTopMargin = TChartFrame::kTop;
+  static constexpr int kRightMargin = TChartFrame::kRight;
+  static constexpr int kBarSize = TChartFrame::kBar;  // scroll bars and the corner between them
 
   // `host` and `environment` must outlive the window; by default the program's own.
   explicit TView2DForm(QWidget* parent = nullptr, TViewHost* host = nullptr,
@@ -121,8 +122,8 @@ class TView2DForm : public QWidget {
   QSize PlotAreaSize() const;
   QScrollBar* HorizontalBar() const { return horBar_; }
   QScrollBar* VerticalBar() const { return vertBar_; }
-  QCustomPlot* Chart() const { return chart_; }
-  QCPCurve* SliceSeries() const { return sliceSeries_; }
+  QCustomPlot* Chart() const;
+  QCPCurve* SliceSeries() const;
   // The picture inside the axes as last drawn.
   const QImage& Background() const { return background_; }
 
@@ -155,6 +156,9 @@ class TView2DForm : public QWidget {
   void BeforeReplot();
   void SetChartCursor();
   QWidget* Frame();
+  TPixelSize ClientSize() const;
+  // The frame's size minus the window's.
+  TPixelSize Chrome();
   QString FileNameOnly() const;
   void Tell(const QString& text);
 
@@ -165,12 +169,10 @@ class TView2DForm : public QWidget {
   QColor fillColor_;
   TRadargram radargram_;
 
-  QCustomPlot* chart_ = nullptr;
+  TRadargramChart* chart_ = nullptr;
   QScrollBar* horBar_ = nullptr;
   QScrollBar* vertBar_ = nullptr;
   QWidget* corner_ = nullptr;
-  QCPGraph* nullLine_ = nullptr;
-  QCPCurve* sliceSeries_ = nullptr;
   QImage background_;
   std::string shownPalName_;  // the palette file the radargram is drawn with
 

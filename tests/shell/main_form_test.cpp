@@ -297,19 +297,31 @@ TEST_F(MainFormTest, EmptyInitialFolderOpensWhereTheMostRecentFileLies) {
   EXPECT_EQ(Scripted().fileRequests.front().directory, Q(PathOf("site")));
 }
 
+// Records what the main window asks of acquisition.
+struct TRecordedCommands final : IAcquisitionCommands {
+  void ShowAcquisitionSettings() override { ++settingsShown; }
+  void ApplySettingsFile(TProfileWindow&, const QString&) override {}
+  void ToggleAcquisition(TMode mode, bool engaged) override { toggles.emplace_back(mode, engaged); }
+  int settingsShown = 0;
+  std::vector<std::pair<TMode, bool>> toggles;
+};
+
 TEST_F(MainFormTest, AcquisitionButtonsSpringBackWithoutAHandler) {
   auto form = Start();
   form->FileCreate();
   ASSERT_TRUE(form->Actions().runButton->isEnabled());
   form->Actions().runButton->trigger();
   EXPECT_FALSE(form->Actions().runButton->isChecked());
-  std::vector<std::pair<TMainForm::TAcquisitionMode, bool>> calls;
-  form->toggleAcquisition = [&calls](auto mode, bool engaged) { calls.emplace_back(mode, engaged); };
+  TRecordedCommands acquisition;
+  form->SetAcquisition(&acquisition);
   form->Actions().wheelButton->trigger();
   EXPECT_TRUE(form->Actions().wheelButton->isChecked());
   EXPECT_TRUE(form->Actions().wheelMenu->isChecked());
-  ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls.front().first, TMainForm::TAcquisitionMode::Wheel);
+  ASSERT_EQ(acquisition.toggles.size(), 1u);
+  EXPECT_EQ(acquisition.toggles.front().first, TMainForm::TAcquisitionMode::Wheel);
+  form->Actions().acquisitionSettings->trigger();
+  EXPECT_EQ(acquisition.settingsShown, 1);
+  form->SetAcquisition(nullptr);
 }
 
 TEST_F(MainFormTest, TiledVerticalPutsProfilesSideBySide) {

@@ -1,8 +1,10 @@
 #include "view/render/palette.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "base/file_stream.h"
+#include "profile/settings_data.h"
 
 namespace dorvane {
 
@@ -51,6 +53,17 @@ TColorTable ColorTable(const TPalette& palette) {
     table[i] = 0xFF000000u | std::uint32_t{e.red} << 16 | std::uint32_t{e.green} << 8 | e.blue;
   }
   return table;
+}
+
+TPalette PaletteOfProfile(const TSettingData& settings, const std::function<void(const std::string& name)>& missing) {
+  const std::string& name = settings.PalName();
+  if (name.empty()) return MakeDefaultPalette();
+  const std::string path = settings.Environment().programDir + "/pal/" + name;
+  if (!std::filesystem::exists(path)) {
+    missing(name);
+    return MakeDefaultPalette();
+  }
+  return LoadPalette(path);
 }
 
 }  // namespace dorvane

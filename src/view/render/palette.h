@@ -3,9 +3,12 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace dorvane {
+
+class TSettingData;
 
 constexpr int kPaletteEntries = 256;
 constexpr int kPaletteFileBytes = 1032;
@@ -31,6 +34,10 @@ TPalette MakeDefaultPalette();
 TPalette LoadPalette(const std::string& path);
 // Writes the 1032 bytes through a temporary file.
 void SavePalette(const std::string& path, const TPalette& palette);
+
+// The palette a profile names, read from the program's pal folder; the grey ramp when it names none, and when
+// the file is missing, after `missing` was told the name. An unreadable file throws as LoadPalette does.
+TPalette PaletteOfProfile(const TSettingData& settings, const std::function<void(const std::string& name)>& missing);
 
 // Colour table of the index image as opaque ARGB (0xAARRGGBB): the record as stored, entries beyond its count
 // black.
