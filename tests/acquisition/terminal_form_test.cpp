@@ -187,8 +187,8 @@ TEST_F(TerminalTest, ACaptureThatFailsMidwayIsToldOnceAndTheTerminalGoesOn) {
   TTerminalForm form(wiring->Session(), "/dev/full", main.get());
   form.show();
   form.activateWindow();
+  // The unit's requests may reach the full disk before the console opens: the failure is told either way.
   ASSERT_TRUE(ProcessUntil([&] { return form.Active(); }));
-  EXPECT_TRUE(form.Capturing());
   QTest::keyClick(&form.View(), Qt::Key_Return);
   ASSERT_TRUE(ShowsRow(form, 2, "Type help for the commands."));
   ASSERT_TRUE(ProcessUntil([&] { return !dialogs().told.isEmpty(); }));
