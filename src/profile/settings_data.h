@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "profile/load_result.h"
 #include "profile/profile_environment.h"
 #include "profile/topo_data.h"
 #include "profile/value_lists.h"
@@ -92,15 +93,15 @@ class TSettingData {
   long double SampleToTime(long double sample) const;
   int SampleToTimeRounded(long double sample) const;
 
-  // Settings files: the header alone. Save replaces the file only once it is complete.
+  // Settings files: the header alone. Save replaces the file only once it is complete. Load throws
+  // TFileError when the file cannot be opened.
   void SaveToFile(const std::string& path);
-  void LoadFromFile(const std::string& path);
+  TLoadResult LoadFromFile(const std::string& path);
   void WriteHeader(TByteStream& stream);
-  // Returns false (and marks the record "Not Valid") when the header is rejected.
-  bool ReadHeader(const std::string& path, TByteStream& stream);
+  // A rejected header marks the record "Not Valid" and keeps the fields read before the failure; nothing is
+  // shown to the user.
+  TLoadResult ReadHeader(const std::string& path, TByteStream& stream);
 
-  // The open-profile dialog previews files without the signature message.
-  void SetQuietSignatureCheck(bool quiet) { quietSignatureCheck_ = quiet; }
   // Called when the palette name is stored, so the profile window can offer to save its tool list.
   std::function<void()> OnPaletteNameChanged;
   const TProfileEnvironment& Environment() const { return *environment_; }
@@ -108,7 +109,7 @@ class TSettingData {
  private:
   template <typename T>
   void Store(T& field, const T& value);
-  void Reject(const std::string& message);
+  TLoadResult Reject(TLoadStatus status, const char* message);
   void ReadFields(TByteStream& stream);
 
   const TProfileEnvironment* environment_;
@@ -135,7 +136,6 @@ class TSettingData {
   TTopoData markers_;
   std::vector<std::string> spanTable_;
   bool isNew_ = false;
-  bool quietSignatureCheck_ = false;
 };
 
 std::string TodayCaption();
