@@ -51,7 +51,6 @@ class TSettingData {
   std::int32_t NullShift() const { return nullShift_; }
   TDirection Direction() const { return direction_; }
   bool IsNew() const { return isNew_; }
-  bool IsValid() const { return caption_ != kNotValid; }
 
   void SetFileName(const std::string& value);
   void SetCaption(const std::string& value);

@@ -82,9 +82,8 @@ TEST_F(HeaderCodec, EveryStoredFieldRoundTrips) {
   original.SaveToFile(path);
 
   T2Dview loaded(&env);
-  loaded.LoadFromFile(path);
+  EXPECT_TRUE(loaded.LoadFromFile(path).Loaded());
   const TSettingData& r = loaded.Settings();
-  EXPECT_TRUE(r.IsValid());
   EXPECT_EQ(r.Caption(), "Профиль № 3");
   EXPECT_EQ(r.Span(), 11);
   EXPECT_EQ(r.Start(), 100);
@@ -117,8 +116,7 @@ TEST_F(HeaderCodec, OverlongTextsAreCutTo255BytesSoTheFileStaysReadable) {
   const std::string path = (dir / "long.stt").string();
   s.SaveToFile(path);
   TSettingData r(&env);
-  r.LoadFromFile(path);
-  ASSERT_TRUE(r.IsValid());
+  ASSERT_TRUE(r.LoadFromFile(path).Loaded());
   EXPECT_EQ(r.Caption(), std::string(255, 'c'));
   EXPECT_EQ(Utf8ToCp1251(r.Markers().GetMarkerDescription(0)).size(), 255u);
 }
@@ -153,9 +151,8 @@ TEST_F(HeaderCodec, EarlierAndLaterVersionsReadTheirOwnFields) {
     const std::string path = Write("v.zarn", BuildProfile(f));
     T2Dview p(&env);
     p.Settings().SetStepofWheell(999);
-    p.LoadFromFile(path);
+    ASSERT_TRUE(p.LoadFromFile(path).Loaded());
     const TSettingData& s = p.Settings();
-    ASSERT_TRUE(s.IsValid());
     EXPECT_EQ(s.Version(), c.version);
     EXPECT_EQ(s.TypeGPR(), c.type);
     EXPECT_EQ(s.StepofWheell(), c.wheel);
@@ -332,8 +329,7 @@ TEST_F(HeaderCodec, RejectedHeaderKeepsTheFieldsReadBeforeTheFailure) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     T2Dview p(&env);
-    p.LoadFromFile(Write("before.zarn", BuildProfile(before)));
-    ASSERT_TRUE(p.Settings().IsValid());
+    ASSERT_TRUE(p.LoadFromFile(Write("before.zarn", BuildProfile(before))).Loaded());
     messages.texts.clear();
     EXPECT_EQ(p.LoadFromFile(Write("damaged.zarn", c.bytes)).message, kDestroyed);
     const TSettingData& s = p.Settings();
@@ -381,8 +377,7 @@ TEST_F(HeaderCodec, ProbeTellsZarnFilesAndTheirVersion) {
 
 TEST_F(HeaderCodec, DirectionOutsideItsRangeReadsAsForth) {
   T2Dview p(&env);
-  p.LoadFromFile(Write("d.zarn", BuildProfile(THeaderFields{.direction = 7})));
-  EXPECT_TRUE(p.Settings().IsValid());
+  EXPECT_TRUE(p.LoadFromFile(Write("d.zarn", BuildProfile(THeaderFields{.direction = 7}))).Loaded());
   EXPECT_EQ(p.Settings().Direction(), TDirection::forth);
 }
 

@@ -151,7 +151,7 @@ TEST_F(ProfileContainer, DamagedHeadersAreReadWholeOrRefusedWithOneMessage) {
     SCOPED_TRACE(round);
     T2Dview p(&env);
     const TLoadResult result = p.LoadFromFile(Write("fuzz.zarn", bytes));
-    EXPECT_EQ(result.Loaded(), p.Settings().IsValid());
+    EXPECT_EQ(result.Loaded(), p.Settings().Caption() != kNotValid);
     if (result.Loaded()) {
       EXPECT_TRUE(result.message.empty());
       const std::int64_t dataOffset = I32At(bytes, 8);
