@@ -17,18 +17,18 @@ QString ProfileName(const T2Dview& profile) {
 }
 
 // The samples were recorded with this survey window, sampling and gain: only what does not describe
-// them may change. False when the reader rejected the file (it has told the operator why).
-bool TakeWhatKeepsTheSamples(TSettingData& settings, const std::string& path,
-                             const std::function<bool()>& confirmDirection) {
+// them may change. A rejected file changes nothing.
+TLoadResult TakeWhatKeepsTheSamples(TSettingData& settings, const std::string& path,
+                                    const std::function<bool()>& confirmDirection) {
   TSettingData loaded(&settings.Environment());
-  loaded.LoadFromFile(path);
-  if (loaded.Caption() == kNotValid) return false;
+  const TLoadResult result = loaded.LoadFromFile(path);
+  if (!result.Loaded()) return result;
   settings.SetSpeedLight(loaded.SpeedLight());
   const TDirection direction = loaded.Direction();
   const bool known = direction == TDirection::forth || direction == TDirection::back;
   if (known && direction != settings.Direction() && (settings.IsNew() || confirmDirection()))
     settings.SetDirection(direction);
-  return true;
+  return result;
 }
 
 }  // namespace
@@ -40,13 +40,17 @@ TSettingsLoadResult LoadSettingsInto(T2Dview& profile, const QString& path, QWid
   TSettingData& settings = profile.Settings();
   try {
     if (profile.HasData()) {
-      if (!TakeWhatKeepsTheSamples(settings, path.toStdString(), confirmDirection)) return result;
+      const TLoadResult loaded = TakeWhatKeepsTheSamples(settings, path.toStdString(), confirmDirection);
+      settings.Environment().Report(loaded);
+      if (!loaded.Loaded()) return result;
       result.layoutKept = true;
+      result.loaded = true;
     } else {
-      ApplySettingsFile(settings, path.toStdString());
+      const TLoadResult loaded = ApplySettingsFile(settings, path.toStdString());
+      settings.Environment().Report(loaded);
       CommitGainCurve(settings, false);
+      result.loaded = loaded.Loaded();
     }
-    result.loaded = true;
   } catch (const std::exception& error) {
     TDialogs::Current().Tell(parent, QString::fromStdString(error.what()), TTellKind::Error);
     return result;

@@ -13,7 +13,7 @@ class QWidget;
 namespace dorvane {
 
 struct TSettingsLoadResult {
-  bool loaded = false;        // the file was read
+  bool loaded = false;        // the file was read and taken
   bool layoutKept = false;    // the profile holds traces: survey window, sampling and gain were kept
 };
 

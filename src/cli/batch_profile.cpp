@@ -17,7 +17,8 @@ std::string DefaultPluginFolder() { return (std::filesystem::path(ExecutableDir(
 
 TBatchProfile::TBatchProfile(const std::string& path)
     : environment_(CollectingEnvironment(messages_)), profile_(&environment_), registry_(&messages_), host_(profile_) {
-  profile_.LoadFromFile(path);
+  loadResult_ = profile_.LoadFromFile(path);
+  environment_.Report(loadResult_);
 }
 
 TToolChain& TBatchProfile::LoadChain(const std::string& toolListPath, const std::optional<std::string>& pluginFolder) {

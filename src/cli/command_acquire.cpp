@@ -99,7 +99,8 @@ int RunAcquire(const std::vector<std::string>& argv, std::ostream& out, std::ost
   // The profile as File > Create prepares it: the settings file applied, then the settings commit.
   THeadlessAcquisition window;
   TSettingData& settings = window.Profile().Settings();
-  if (const auto settingsFile = args.Option("--settings")) ApplySettingsFile(settings, *settingsFile);
+  if (const auto settingsFile = args.Option("--settings"))
+    settings.Environment().Report(ApplySettingsFile(settings, *settingsFile));
   settings.SetIsNew(true);
   CommitGainCurve(settings, false);
   window.OnWarning = [&](const std::string& text) { err << "zarn acquire: " << text << "\n"; };

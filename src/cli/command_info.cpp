@@ -1,11 +1,9 @@
 #include "cli/command_info.h"
 
 #include <memory>
-#include <memory>
 #include <optional>
 
 #include "base/file_stream.h"
-#include "cli/batch_profile.h"
 #include "cli/batch_profile.h"
 #include "cli/cli_args.h"
 #include "cli/json_writer.h"
@@ -36,11 +34,12 @@ std::optional<std::int64_t> SpanValue(const TSettingData& settings, int index) {
   }
 }
 
-std::string ProfileJson(const T2Dview& profile, const TLengthFields& lengths, const std::vector<std::string>& messages) {
+std::string ProfileJson(TBatchProfile& batch, const TLengthFields& lengths) {
+  const T2Dview& profile = batch.Profile();
   const TSettingData& s = profile.Settings();
   TJsonWriter json;
   json.BeginObject();
-  json.Field("valid", s.IsValid());
+  json.Field("valid", batch.LoadResult().Loaded());
   json.Field("version", static_cast<std::int64_t>(s.Version()));
   json.Field("file_length", lengths.fileLength);
   json.Field("data_offset", lengths.dataOffset);
@@ -83,7 +82,7 @@ std::string ProfileJson(const T2Dview& profile, const TLengthFields& lengths, co
   json.Field("raw_size", static_cast<std::int64_t>(profile.RawSize()));
   json.Field("traces", static_cast<std::int64_t>(profile.NumTraces()));
   json.BeginArray("messages");
-  for (const auto& text : messages) json.Value(text);
+  for (const auto& text : batch.Messages()) json.Value(text);
   json.EndArray();
   json.EndObject();
   return json.Text();
@@ -94,11 +93,12 @@ std::string SpanText(const TSettingData& s) {
   return value ? std::to_string(*value) + " ns" : "?";
 }
 
-void PrintText(std::ostream& out, const T2Dview& profile, const std::vector<std::string>& messages) {
+void PrintText(std::ostream& out, TBatchProfile& batch) {
+  const T2Dview& profile = batch.Profile();
   const TSettingData& s = profile.Settings();
   out << "File:          " << s.FileName() << "\n";
-  out << "Valid:         " << (s.IsValid() ? "yes" : "no") << "\n";
-  for (const auto& text : messages) out << "Message:       " << text << "\n";
+  out << "Valid:         " << (batch.LoadResult().Loaded() ? "yes" : "no") << "\n";
+  for (const auto& text : batch.Messages()) out << "Message:       " << text << "\n";
   out << "Version:       " << int(s.Version()) << "\n";
   out << "Comments:      " << s.Caption() << "\n";
   out << "Radar:         " << TypeGPRName(static_cast<int>(s.TypeGPR())) << "\n";
@@ -136,8 +136,8 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     err << "zarn info: " << error.what() << "\n";
     return 1;
   }
-  if (parsed.Has("--json")) out << ProfileJson(batch->Profile(), lengths, batch->Messages()) << "\n";
-  else PrintText(out, batch->Profile(), batch->Messages());
+  if (parsed.Has("--json")) out << ProfileJson(*batch, lengths) << "\n";
+  else PrintText(out, *batch);
   return 0;
 }
 

@@ -19,9 +19,12 @@ int RunProcess(const std::vector<std::string>& args, std::ostream& out, std::ost
 
   TBatchProfile batch(input);
   T2Dview& profile = batch.Profile();
+  if (!batch.LoadResult().Loaded()) {
+    err << "zarn process: " << batch.LoadResult().message << "\n";
+    return 1;
+  }
   if (profile.RawSize() == 0) {
-    err << "zarn process: " << (batch.Messages().empty() ? input + " holds no samples" : batch.Messages().front())
-        << "\n";
+    err << "zarn process: " << input << " holds no samples\n";
     return 1;
   }
 

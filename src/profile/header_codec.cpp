@@ -6,13 +6,13 @@
 #include "base/file_stream.h"
 #include "base/ini_file.h"
 #include "base/rounding.h"
+#include "profile/header_probe.h"
 #include "profile/settings_data.h"
 #include "profile/stream_string.h"
 
 namespace dorvane {
 namespace {
 
-const char kSignature[4] = {'Z', 'A', 'R', 'N'};
 constexpr int kMaxTableEntries = 15;
 constexpr std::int64_t kLengthFieldOffset = 4;
 
@@ -62,7 +62,7 @@ void ReadMarker(TByteStream& stream, int version, TTopoData& markers) {
 void TSettingData::WriteHeader(TByteStream& stream) {
   version_ = kHeaderVersion;
   stream.Seek(0);
-  stream.Write(kSignature, sizeof kSignature);
+  stream.Write(kZarnSignature, sizeof kZarnSignature);
   stream.WriteI32(0);
   stream.WriteI32(0);
   stream.WriteU8(version_);
@@ -93,32 +93,22 @@ void TSettingData::WriteHeader(TByteStream& stream) {
   isNew_ = false;
 }
 
-void TSettingData::Reject(const std::string& message) {
+TLoadResult TSettingData::Reject(TLoadStatus status, const char* message) {
   caption_ = kNotValid;
-  environment_->ShowError(message);
+  return {status, message};
 }
 
-bool TSettingData::ReadHeader(const std::string& path, TByteStream& stream) {
-  stream.Seek(0);
-  char signature[4] = {};
-  if (stream.ReadSome(signature, 4) != 4 || std::string(signature, 4) != std::string(kSignature, 4)) {
-    caption_ = kNotValid;
-    if (!quietSignatureCheck_) environment_->ShowError(kFormatNotCorrect);
-    return false;
-  }
+TLoadResult TSettingData::ReadHeader(const std::string& path, TByteStream& stream) {
+  if (!ReadZarnSignature(stream)) return Reject(TLoadStatus::NotZarnFile, kFormatNotCorrect);
   try {
-    if (stream.ReadI32() != stream.Size()) {
-      Reject(kLengthMismatch);
-      return false;
-    }
+    if (stream.ReadI32() != stream.Size()) return Reject(TLoadStatus::LengthMismatch, kLengthMismatch);
     ReadFields(stream);
   } catch (const std::exception&) {
-    Reject(kDestroyed);
-    return false;
+    return Reject(TLoadStatus::Damaged, kDestroyed);
   }
   fileName_ = path;
   needForSave_ = false;
-  return true;
+  return {};
 }
 
 // Everything after the file length field, up to the seek to the data offset. A failure keeps what was read
@@ -178,9 +168,9 @@ void TSettingData::SaveToFile(const std::string& path) {
   needForSave_ = false;
 }
 
-void TSettingData::LoadFromFile(const std::string& path) {
+TLoadResult TSettingData::LoadFromFile(const std::string& path) {
   TFileStream stream = TFileStream::OpenRead(path);
-  ReadHeader(path, stream);
+  return ReadHeader(path, stream);
 }
 
 }  // namespace dorvane

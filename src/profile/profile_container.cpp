@@ -35,7 +35,8 @@ int T2Dview::NumTraces() const {
   return longTrace > 0 ? static_cast<int>(rawSize_ / (2LL * longTrace)) : 0;
 }
 
-void T2Dview::LoadFromFile(const std::string& path) {
+TLoadResult T2Dview::LoadFromFile(const std::string& path) {
+  TLoadResult result;
   if (path.empty()) {
     settings_.SetFileName(kUnnamedProfile);
   } else {
@@ -44,7 +45,8 @@ void T2Dview::LoadFromFile(const std::string& path) {
     raw_.clear();
     exDat_.clear();
     rawSize_ = 0;
-    if (settings_.ReadHeader(path, stream) && stream.Remaining() > 2) {
+    result = settings_.ReadHeader(path, stream);
+    if (result.Loaded() && stream.Remaining() > 2) {
       const std::int64_t remaining = stream.Remaining();
       if (remaining > INT32_MAX) throw TFileError("File is too large: \"" + path + "\"");
       rawSize_ = static_cast<std::int32_t>(remaining);
@@ -55,6 +57,7 @@ void T2Dview::LoadFromFile(const std::string& path) {
   }
   dataChanged_ = false;
   settings_.SetNeedForSave(false);
+  return result;
 }
 
 void WriteProfileFile(const std::string& path, TSettingData& settings, std::span<const std::byte> rawBytes) {

@@ -41,8 +41,8 @@ class T2Dview {
   int NumTraces() const;
 
   // An empty path names the container "ZarnScan" without touching a file. Throws TFileError when the file
-  // cannot be opened; a rejected header leaves no samples.
-  void LoadFromFile(const std::string& path);
+  // cannot be opened; a rejected header leaves no samples and is told in the result, not to the user.
+  TLoadResult LoadFromFile(const std::string& path);
   // Writes header and samples; the file is replaced only once the whole content is on disk.
   void SaveToFile(const std::string& path);
   void AppendTrace(std::span<const std::int16_t> samples);

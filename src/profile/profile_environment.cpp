@@ -23,4 +23,8 @@ void TProfileEnvironment::ShowInfo(const std::string& text) const {
   if (messages) messages->ShowInfo(text);
 }
 
+void TProfileEnvironment::Report(const TLoadResult& result) const {
+  if (!result.Loaded()) ShowError(result.message);
+}
+
 }  // namespace dorvane

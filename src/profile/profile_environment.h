@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "profile/load_result.h"
 #include "profile/messages.h"
 
 namespace dorvane {
@@ -23,6 +24,8 @@ struct TProfileEnvironment {
   static TProfileEnvironment& Current();
   void ShowError(const std::string& text) const;
   void ShowInfo(const std::string& text) const;
+  // Shows the message of a load that failed as an error; a successful load shows nothing.
+  void Report(const TLoadResult& result) const;
 };
 
 // Folder of the running executable.

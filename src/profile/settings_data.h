@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "profile/load_result.h"
 #include "profile/profile_environment.h"
 #include "profile/topo_data.h"
 #include "profile/value_lists.h"
@@ -50,7 +51,6 @@ class TSettingData {
   std::int32_t NullShift() const { return nullShift_; }
   TDirection Direction() const { return direction_; }
   bool IsNew() const { return isNew_; }
-  bool IsValid() const { return caption_ != kNotValid; }
 
   void SetFileName(const std::string& value);
   void SetCaption(const std::string& value);
@@ -92,15 +92,15 @@ class TSettingData {
   long double SampleToTime(long double sample) const;
   int SampleToTimeRounded(long double sample) const;
 
-  // Settings files: the header alone. Save replaces the file only once it is complete.
+  // Settings files: the header alone. Save replaces the file only once it is complete. Load throws
+  // TFileError when the file cannot be opened.
   void SaveToFile(const std::string& path);
-  void LoadFromFile(const std::string& path);
+  TLoadResult LoadFromFile(const std::string& path);
   void WriteHeader(TByteStream& stream);
-  // Returns false (and marks the record "Not Valid") when the header is rejected.
-  bool ReadHeader(const std::string& path, TByteStream& stream);
+  // A rejected header marks the record "Not Valid" and keeps the fields read before the failure; nothing is
+  // shown to the user.
+  TLoadResult ReadHeader(const std::string& path, TByteStream& stream);
 
-  // The open-profile dialog previews files without the signature message.
-  void SetQuietSignatureCheck(bool quiet) { quietSignatureCheck_ = quiet; }
   // Called when the palette name is stored, so the profile window can offer to save its tool list.
   std::function<void()> OnPaletteNameChanged;
   const TProfileEnvironment& Environment() const { return *environment_; }
@@ -108,7 +108,7 @@ class TSettingData {
  private:
   template <typename T>
   void Store(T& field, const T& value);
-  void Reject(const std::string& message);
+  TLoadResult Reject(TLoadStatus status, const char* message);
   void ReadFields(TByteStream& stream);
 
   const TProfileEnvironment* environment_;
@@ -135,7 +135,6 @@ class TSettingData {
   TTopoData markers_;
   std::vector<std::string> spanTable_;
   bool isNew_ = false;
-  bool quietSignatureCheck_ = false;
 };
 
 std::string TodayCaption();

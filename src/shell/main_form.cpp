@@ -709,8 +709,10 @@ void TMainForm::Reopen(int position) {
 }
 
 void TMainForm::LoadInto(TProfileWindow& window, const QString& path, bool closeWhenEmpty) {
-  if (!window.OpenProfile(path)) return;
-  if (closeWhenEmpty && window.Profile().RawSize() == 0) {
+  const auto result = window.OpenProfile(path);
+  if (!result) return;
+  // A rejected file, or one without samples, leaves nothing to show.
+  if (closeWhenEmpty && (!result->Loaded() || window.Profile().RawSize() == 0)) {
     window.Profile().Settings().SetNeedForSave(false);
     if (auto* sub = SubWindowOf(window)) sub->close();
   }

@@ -12,7 +12,7 @@ class TMainProfileWindow final : public TView2DForm, public TProfileWindow {
 
   QWidget* Widget() override { return this; }
   T2Dview& Profile() override { return TView2DForm::Profile(); }
-  bool OpenProfile(const QString& path) override { return TView2DForm::OpenProfile(path); }
+  std::optional<TLoadResult> OpenProfile(const QString& path) override { return TView2DForm::OpenProfile(path); }
   bool SaveProfile(const QString& path) override { return TView2DForm::SaveProfile(path); }
   bool SaveToolList(const QString& path) override { return TView2DForm::SaveToolList(path); }
   void LoadToolList(const QString& path) override { TView2DForm::LoadToolList(path); }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "profile/profile_container.h"
 #include "view/view2d_form.h"
@@ -25,8 +26,8 @@ class TProfileWindow {
   virtual QWidget* Widget() = 0;
   virtual T2Dview& Profile() = 0;
 
-  // False when the file could not be read; the window has shown why.
-  virtual bool OpenProfile(const QString& path) = 0;
+  // Nothing when the file could not be read; the window has shown why, and of a rejected header too.
+  virtual std::optional<TLoadResult> OpenProfile(const QString& path) = 0;
   // False when refused (later-version question) or failed; failures are shown by the window.
   virtual bool SaveProfile(const QString& path) = 0;
   virtual bool SaveToolList(const QString& path) = 0;

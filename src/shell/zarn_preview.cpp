@@ -6,6 +6,7 @@
 
 #include "base/file_stream.h"
 #include "base/rounding.h"
+#include "profile/header_probe.h"
 
 namespace dorvane {
 namespace {
@@ -41,7 +42,11 @@ std::int64_t RawSizeAfterHeader(const TByteStream& stream) {
 void PreviewProfile(const std::string& path, const TProfileEnvironment& environment, TZarnPreview& preview) {
   TSettingData settings(&environment);
   TFileStream stream = TFileStream::OpenRead(path);
-  if (!settings.ReadHeader(path, stream)) throw std::runtime_error(kNotValid);
+  const TLoadResult result = settings.ReadHeader(path, stream);
+  if (!result.Loaded()) {
+    environment.Report(result);
+    throw std::runtime_error(kNotValid);
+  }
   FillLabels(settings, preview);
   const auto& table = settings.SpanTable();
   preview.span = "Span: " + (settings.Span() < table.size() ? table[settings.Span()] : std::string());
@@ -56,12 +61,10 @@ void PreviewProfile(const std::string& path, const TProfileEnvironment& environm
 }
 
 void PreviewSettings(const std::string& path, const TProfileEnvironment& environment, TZarnPreview& preview) {
-  TProfileEnvironment quiet = environment;
-  quiet.messages = nullptr;
-  TSettingData settings(&quiet);
-  settings.SetQuietSignatureCheck(true);
-  settings.LoadFromFile(path);
-  if (!settings.IsValid()) throw std::runtime_error(kNotValid);
+  // Settings files are previewed without a word: whatever is highlighted need not be one.
+  if (!ProbeHeader(path).isZarnFile) throw std::runtime_error(kNotValid);
+  TSettingData settings(&environment);
+  if (!settings.LoadFromFile(path).Loaded()) throw std::runtime_error(kNotValid);
   FillLabels(settings, preview);
   preview.span = "Span: " + std::to_string(settings.Span());
   preview.gainCurve = MakeGainCurveImage(settings);

@@ -46,25 +46,9 @@ std::int32_t SurveyWindowNs(const TSettingData& settings) {
   }
 }
 
-void T3Dview::TCountedMessages::ShowError(const std::string& text) {
-  ++count;
-  if (target_) target_->ShowError(text);
-}
-
-void T3Dview::TCountedMessages::ShowInfo(const std::string& text) {
-  ++count;
-  if (target_) target_->ShowInfo(text);
-}
-
-bool T3Dview::TCountedMessages::Confirm(const std::string& text) {
-  ++count;
-  return target_ && target_->Confirm(text);
-}
-
 T3Dview::T3Dview(const TListOfTools& registry, TMessages* messages)
-    : registry_(registry), messages_(messages), environment_(TProfileEnvironment::Current()),
-      palette_(MakeDefaultPalette()) {
-  environment_.messages = &messages_;
+    : registry_(registry), environment_(TProfileEnvironment::Current()), palette_(MakeDefaultPalette()) {
+  environment_.messages = messages;
 }
 
 T3Dview::~T3Dview() = default;
@@ -94,17 +78,19 @@ std::vector<TAddedProfile> T3Dview::AddProfiles(const std::vector<std::string>& 
 // A file that holds no readable profile would only add a blank row to every slice: it is reported and left out.
 std::unique_ptr<T2Dview> T3Dview::LoadProfile(const std::string& fileName) {
   auto profile = std::make_unique<T2Dview>(&environment_);
-  const int reported = messages_.count;
+  TLoadResult result;
   try {
-    profile->LoadFromFile(fileName);
+    result = profile->LoadFromFile(fileName);
   } catch (const std::exception& error) {
-    messages_.ShowError(error.what());
+    environment_.ShowError(error.what());
     return nullptr;
   }
-  if (profile->NumTraces() > 0 && profile->Settings().IsValid()) return profile;
-  // The reader has told why when it rejected the file; a valid file without traces is told here.
-  if (messages_.count == reported)
-    messages_.ShowError("The file " + fileName + " holds no traces and is left out of the project.");
+  if (!result.Loaded()) {
+    environment_.Report(result);
+    return nullptr;
+  }
+  if (profile->NumTraces() > 0) return profile;
+  environment_.ShowError("The file " + fileName + " holds no traces and is left out of the project.");
   return nullptr;
 }
 
@@ -147,7 +133,7 @@ void T3Dview::RunProfileTools(T2Dview& profile) {
   try {
     chain.LoadToolList(toolList);
   } catch (const std::exception& error) {
-    messages_.ShowError(toolList + ": " + error.what());
+    environment_.ShowError(toolList + ": " + error.what());
   }
   chain.RunChain(0);
 }

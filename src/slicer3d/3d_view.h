@@ -83,22 +83,8 @@ class T3Dview {
   void RunProfileTools(T2Dview& profile);
   void PlaceProfile(const T2Dview& profile, int k);
 
-  // Passes the readers' messages on and counts them, so a rejected file is reported once.
-  class TCountedMessages final : public TMessages {
-   public:
-    explicit TCountedMessages(TMessages* target) : target_(target) {}
-    void ShowError(const std::string& text) override;
-    void ShowInfo(const std::string& text) override;
-    bool Confirm(const std::string& text) override;
-    int count = 0;
-
-   private:
-    TMessages* target_;
-  };
-
   const TListOfTools& registry_;
-  TCountedMessages messages_;
-  TProfileEnvironment environment_;
+  TProfileEnvironment environment_;  // its messages go to the owner's
   std::vector<std::unique_ptr<T2Dview>> profiles_;
   std::int32_t longTrace_ = -1;
   std::int32_t speedLight_ = -1;

@@ -127,15 +127,17 @@ QWidget* TView2DForm::Frame() {
 
 // ---- files ----
 
-bool TView2DForm::OpenProfile(const QString& path) {
+std::optional<TLoadResult> TView2DForm::OpenProfile(const QString& path) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  TLoadResult result;
   try {
-    profile_->LoadFromFile(Std(path));
+    result = profile_->LoadFromFile(Std(path));
   } catch (const std::exception& error) {
     QApplication::restoreOverrideCursor();
     Tell(QString::fromStdString(error.what()));
-    return false;
+    return std::nullopt;
   }
+  profile_->Settings().Environment().Report(result);
   setWindowTitle(QFileInfo(path).fileName());
   QApplication::restoreOverrideCursor();
   host_->ProcessEvents();
@@ -145,7 +147,7 @@ bool TView2DForm::OpenProfile(const QString& path) {
   host_->ProcessEvents();
   SizeToContent();
   profile_->SetDataChanged(false);
-  return true;
+  return result;
 }
 
 void TView2DForm::LoadToolList(const QString& path) {

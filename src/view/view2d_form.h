@@ -8,7 +8,9 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
+#include "profile/load_result.h"
 #include "tools/profile_host.h"
 #include "tools/tool_chain.h"
 #include "view/render/radargram.h"
@@ -49,8 +51,9 @@ class TView2DForm : public QWidget {
   bool HasSamples() const;
 
   // Loads a profile file, its tool list and palette, runs the chain and sizes the window to the radargram.
-  // A file that cannot be read shows the system's message and leaves the window empty; returns false then.
-  bool OpenProfile(const QString& path);
+  // A file that cannot be read shows the system's message, leaves the window empty and gives nothing; a
+  // rejected header is told the same way and given in the result.
+  std::optional<TLoadResult> OpenProfile(const QString& path);
   // Saves the profile (asking first when it was read from a later file version). False when refused or failed
   // (the failure shown to the user).
   bool SaveProfile(const QString& path);

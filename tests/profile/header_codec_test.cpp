@@ -3,6 +3,8 @@
 #include "base/byte_stream.h"
 #include "base/cp1251.h"
 #include "header_builder.h"
+#include "base/file_stream.h"
+#include "profile/header_probe.h"
 #include "profile/profile_container.h"
 #include "profile/stream_string.h"
 #include "profile_fixture.h"
@@ -80,9 +82,8 @@ TEST_F(HeaderCodec, EveryStoredFieldRoundTrips) {
   original.SaveToFile(path);
 
   T2Dview loaded(&env);
-  loaded.LoadFromFile(path);
+  EXPECT_TRUE(loaded.LoadFromFile(path).Loaded());
   const TSettingData& r = loaded.Settings();
-  EXPECT_TRUE(r.IsValid());
   EXPECT_EQ(r.Caption(), "Профиль № 3");
   EXPECT_EQ(r.Span(), 11);
   EXPECT_EQ(r.Start(), 100);
@@ -115,8 +116,7 @@ TEST_F(HeaderCodec, OverlongTextsAreCutTo255BytesSoTheFileStaysReadable) {
   const std::string path = (dir / "long.stt").string();
   s.SaveToFile(path);
   TSettingData r(&env);
-  r.LoadFromFile(path);
-  ASSERT_TRUE(r.IsValid());
+  ASSERT_TRUE(r.LoadFromFile(path).Loaded());
   EXPECT_EQ(r.Caption(), std::string(255, 'c'));
   EXPECT_EQ(Utf8ToCp1251(r.Markers().GetMarkerDescription(0)).size(), 255u);
 }
@@ -151,9 +151,8 @@ TEST_F(HeaderCodec, EarlierAndLaterVersionsReadTheirOwnFields) {
     const std::string path = Write("v.zarn", BuildProfile(f));
     T2Dview p(&env);
     p.Settings().SetStepofWheell(999);
-    p.LoadFromFile(path);
+    ASSERT_TRUE(p.LoadFromFile(path).Loaded());
     const TSettingData& s = p.Settings();
-    ASSERT_TRUE(s.IsValid());
     EXPECT_EQ(s.Version(), c.version);
     EXPECT_EQ(s.TypeGPR(), c.type);
     EXPECT_EQ(s.StepofWheell(), c.wheel);
@@ -212,7 +211,8 @@ TEST_F(HeaderCodec, MarkerEditedOutOfOrderIsWrittenFirstAndReadLast) {
 }
 
 // Every row of the reader's failure table, and the damaged headers it must refuse without reading past the end.
-TEST_F(HeaderCodec, RejectedFilesGiveNotValidAndTheirMessage) {
+// The reader tells its caller, not the user.
+TEST_F(HeaderCodec, RejectedFilesGiveNotValidAndTheirResult) {
   const auto good = BuildProfile(THeaderFields{.samples = {1, 2, 3, 4}});
   auto badSignature = good;
   badSignature[3] = 'n';
@@ -234,28 +234,57 @@ TEST_F(HeaderCodec, RejectedFilesGiveNotValidAndTheirMessage) {
   const struct {
     const char* name;
     std::vector<std::uint8_t> bytes;
-    std::vector<std::string> messages;
+    TLoadStatus status;
+    std::string message;
   } cases[] = {
-      {"signature", badSignature, {"Format is not correct"}},
-      {"length", truncated, {"File is destroyed or format is not correct!"}},
-      {"table count", tooManyEntries, {kDestroyed}},
-      {"gain bytes", hugeGain, {kDestroyed}},
-      {"marker count", hugeMarkers, {kDestroyed}},
-      {"negative marker count", negativeMarkers, {kDestroyed}},
-      {"data offset", badOffset, {kDestroyed}},
-      {"span index", badSpan, {kDestroyed}},
-      {"empty file", {}, {"Format is not correct"}},
+      {"signature", badSignature, TLoadStatus::NotZarnFile, "Format is not correct"},
+      {"length", truncated, TLoadStatus::LengthMismatch, "File is destroyed or format is not correct!"},
+      {"table count", tooManyEntries, TLoadStatus::Damaged, kDestroyed},
+      {"gain bytes", hugeGain, TLoadStatus::Damaged, kDestroyed},
+      {"marker count", hugeMarkers, TLoadStatus::Damaged, kDestroyed},
+      {"negative marker count", negativeMarkers, TLoadStatus::Damaged, kDestroyed},
+      {"data offset", badOffset, TLoadStatus::Damaged, kDestroyed},
+      {"span index", badSpan, TLoadStatus::Damaged, kDestroyed},
+      {"empty file", {}, TLoadStatus::NotZarnFile, "Format is not correct"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    messages.texts.clear();
+    const std::string path = Write("bad.zarn", c.bytes);
     T2Dview p(&env);
-    p.LoadFromFile(Write("bad.zarn", c.bytes));
+    const TLoadResult profileResult = p.LoadFromFile(path);
+    EXPECT_EQ(profileResult.status, c.status);
+    EXPECT_EQ(profileResult.message, c.message);
+    EXPECT_FALSE(profileResult.Loaded());
     EXPECT_EQ(p.Settings().Caption(), "Not Valid");
     EXPECT_EQ(p.RawSize(), 0);
     EXPECT_TRUE(p.RawData().empty());
-    EXPECT_EQ(messages.texts, c.messages);
+    TSettingData s(&env);
+    const TLoadResult settingsResult = s.LoadFromFile(path);
+    EXPECT_EQ(settingsResult.status, c.status);
+    EXPECT_EQ(settingsResult.message, c.message);
+    EXPECT_EQ(s.Caption(), "Not Valid");
   }
+  EXPECT_TRUE(messages.texts.empty());
+}
+
+// Files of every header version and of later ones are taken; the result carries no message.
+TEST_F(HeaderCodec, GoodFilesOfEveryVersionAreLoaded) {
+  for (const int version : {0, 1, 2, 5, 8, 9, 12}) {
+    SCOPED_TRACE("version " + std::to_string(version));
+    THeaderFields f;
+    f.version = version;
+    f.extraHeaderBytes = version >= 9 ? 40 : 0;
+    f.samples = {1, 2, 3, 4};
+    const std::string path = Write("v.zarn", BuildProfile(f));
+    T2Dview p(&env);
+    const TLoadResult result = p.LoadFromFile(path);
+    EXPECT_TRUE(result.Loaded());
+    EXPECT_EQ(result.status, TLoadStatus::Loaded);
+    EXPECT_EQ(result.message, "");
+    EXPECT_EQ(p.RawData(), f.samples);
+    EXPECT_EQ(ProbeHeader(path).version, version);
+  }
+  EXPECT_TRUE(messages.texts.empty());
 }
 
 // A rejected header leaves every field read before the failure at the file's value, not at the value the
@@ -300,13 +329,11 @@ TEST_F(HeaderCodec, RejectedHeaderKeepsTheFieldsReadBeforeTheFailure) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     T2Dview p(&env);
-    p.LoadFromFile(Write("before.zarn", BuildProfile(before)));
-    ASSERT_TRUE(p.Settings().IsValid());
+    ASSERT_TRUE(p.LoadFromFile(Write("before.zarn", BuildProfile(before))).Loaded());
     messages.texts.clear();
-    p.LoadFromFile(Write("damaged.zarn", c.bytes));
+    EXPECT_EQ(p.LoadFromFile(Write("damaged.zarn", c.bytes)).message, kDestroyed);
     const TSettingData& s = p.Settings();
     EXPECT_EQ(s.Caption(), "Not Valid");
-    EXPECT_EQ(messages.texts, std::vector<std::string>{kDestroyed});
     EXPECT_EQ(s.Start(), 20);
     EXPECT_EQ(s.Stop(), 900);
     EXPECT_EQ(s.Sum(), 8);
@@ -320,18 +347,37 @@ TEST_F(HeaderCodec, RejectedHeaderKeepsTheFieldsReadBeforeTheFailure) {
   }
 }
 
-TEST_F(HeaderCodec, OpenDialogRecordsRejectSignaturesQuietly) {
-  TSettingData s(&env);
-  s.SetQuietSignatureCheck(true);
-  s.LoadFromFile(Write("x.stt", {'Z', 'A', 'R', 'X', 0, 0, 0, 0}));
-  EXPECT_FALSE(s.IsValid());
-  EXPECT_TRUE(messages.texts.empty());
+// The probe reads the signature and the version byte only: a damaged body does not change its answer.
+TEST_F(HeaderCodec, ProbeTellsZarnFilesAndTheirVersion) {
+  auto damaged = BuildProfile(THeaderFields{.version = 7, .samples = {1, 2}});
+  damaged[10] = 0x7F;
+  const struct {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    bool isZarnFile;
+    std::optional<std::uint8_t> version;
+  } cases[] = {
+      {"profile", BuildProfile(THeaderFields{.version = 4}), true, 4},
+      {"later version", BuildProfile(THeaderFields{.version = 12, .extraHeaderBytes = 40}), true, 12},
+      {"damaged body", damaged, true, 7},
+      {"signature alone", {'Z', 'A', 'R', 'N'}, true, std::nullopt},
+      {"other signature", {'Z', 'A', 'R', 'X', 0, 0, 0, 0, 0, 0, 0, 0, 8}, false, std::nullopt},
+      {"lower case", {'z', 'a', 'r', 'n', 0, 0, 0, 0, 0, 0, 0, 0, 8}, false, std::nullopt},
+      {"short", {'Z', 'A'}, false, std::nullopt},
+      {"empty", {}, false, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const THeaderProbe probe = ProbeHeader(Write("p.stt", c.bytes));
+    EXPECT_EQ(probe.isZarnFile, c.isZarnFile);
+    EXPECT_EQ(probe.version, c.version);
+  }
+  EXPECT_THROW(ProbeHeader((dir / "absent.stt").string()), TFileError);
 }
 
 TEST_F(HeaderCodec, DirectionOutsideItsRangeReadsAsForth) {
   T2Dview p(&env);
-  p.LoadFromFile(Write("d.zarn", BuildProfile(THeaderFields{.direction = 7})));
-  EXPECT_TRUE(p.Settings().IsValid());
+  EXPECT_TRUE(p.LoadFromFile(Write("d.zarn", BuildProfile(THeaderFields{.direction = 7}))).Loaded());
   EXPECT_EQ(p.Settings().Direction(), TDirection::forth);
 }
 

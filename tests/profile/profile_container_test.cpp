@@ -149,22 +149,23 @@ TEST_F(ProfileContainer, DamagedHeadersAreReadWholeOrRefusedWithOneMessage) {
       for (int flips = 0; flips < 4; ++flips) bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
     }
     SCOPED_TRACE(round);
-    messages.texts.clear();
     T2Dview p(&env);
-    p.LoadFromFile(Write("fuzz.zarn", bytes));
-    if (p.Settings().IsValid()) {
-      EXPECT_TRUE(messages.texts.empty());
+    const TLoadResult result = p.LoadFromFile(Write("fuzz.zarn", bytes));
+    EXPECT_EQ(result.Loaded(), p.Settings().Caption() != kNotValid);
+    if (result.Loaded()) {
+      EXPECT_TRUE(result.message.empty());
       const std::int64_t dataOffset = I32At(bytes, 8);
       const std::int64_t samples = static_cast<std::int64_t>(bytes.size()) - dataOffset;
       EXPECT_EQ(p.RawSize(), samples > 2 ? samples : 0) << "every sample after the header, no more";
       EXPECT_LE(p.Settings().Markers().Count(), (dataOffset - 13) / 2);
     } else {
-      EXPECT_EQ(messages.texts.size(), 1u);
+      EXPECT_FALSE(result.message.empty());
       EXPECT_EQ(p.RawSize(), 0);
       EXPECT_TRUE(p.RawData().empty());
     }
     if (round < I32At(good, 8)) {
-      EXPECT_FALSE(p.Settings().IsValid()) << "a cut header is refused";
+      EXPECT_FALSE(result.Loaded()) << "a cut header is refused";
     }
   }
+  EXPECT_TRUE(messages.texts.empty()) << "the reader tells its caller, not the user";
 }

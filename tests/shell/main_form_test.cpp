@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
 
 #include "shell/open_zarn_dialog.h"
 #include "window_test_support.h"
@@ -97,6 +99,31 @@ TEST_F(MainFormTest, OpeningASettingsFileLeavesNoWindow) {
   EXPECT_TRUE(form->ProfileWindows().isEmpty());
   EXPECT_TRUE(Scripted().asked.isEmpty()) << Scripted().asked.join("|").toStdString();
   EXPECT_TRUE(ReopenCaptions(*form).isEmpty());
+}
+
+// A file the reader refuses is told once, in the reader's words, and leaves no window behind.
+TEST_F(MainFormTest, OpeningARefusedFileTellsWhyOnceAndLeavesNoWindow) {
+  const auto cut = WriteProfile("cut.zarn");
+  std::filesystem::resize_file(cut, std::filesystem::file_size(cut) - 1);
+  const auto foreign = PathOf("notes.zarn");
+  std::ofstream(foreign) << "field notes, not a profile";
+  const struct {
+    std::string path;
+    QString told;
+  } cases[] = {
+      {cut, "File is destroyed or format is not correct!"},
+      {foreign, "Format is not correct"},
+  };
+  auto form = Start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    Scripted().told.clear();
+    form->OpenFile(Q(c.path));
+    QApplication::processEvents();
+    ASSERT_EQ(Scripted().told.size(), 1) << Scripted().told.join("|").toStdString();
+    EXPECT_TRUE(Scripted().told.front().contains(c.told)) << Scripted().told.front().toStdString();
+    EXPECT_TRUE(form->ProfileWindows().isEmpty());
+  }
 }
 
 TEST_F(MainFormTest, SaveAsThenReopenFromTheList) {

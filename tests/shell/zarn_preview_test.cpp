@@ -131,6 +131,11 @@ TEST_F(ZarnPreviewTest, ForeignFilesAreNotValidAndOnlyProfilesReportTheirDamage)
   const auto settings = MakeZarnPreview(PathOf("junk.stt"), env);
   EXPECT_NE(settings.comment.find("Not Valid"), std::string::npos);
   EXPECT_EQ(messages.texts.size(), reported);
+  TSettingData cut(&env);
+  cut.SaveToFile(PathOf("cut.stt"));
+  std::filesystem::resize_file(PathOf("cut.stt"), 60);
+  EXPECT_FALSE(MakeZarnPreview(PathOf("cut.stt"), env).valid) << "a damaged settings file is not told either";
+  EXPECT_EQ(messages.texts.size(), reported);
   EXPECT_FALSE(MakeZarnPreview(PathOf("missing.zarn"), env).valid);
 }
 

@@ -4,12 +4,12 @@
 
 namespace dorvane {
 
-void ApplySettingsFile(TSettingData& settings, const std::string& path) {
-  if (path.empty()) return;
+TLoadResult ApplySettingsFile(TSettingData& settings, const std::string& path) {
+  if (path.empty()) return {};
   const std::string caption = settings.Caption();
   const std::vector<std::string> spanTable = settings.SpanTable();
   const TTypeGPR type = settings.TypeGPR();
-  settings.LoadFromFile(path);
+  const TLoadResult result = settings.LoadFromFile(path);
   for (int i = 0; i < static_cast<int>(spanTable.size()); ++i) settings.SetSpanEntry(i, spanTable[i]);
   settings.SetFileName(IncrementFileName(settings.FileName()));
   settings.Markers().Clear();
@@ -18,6 +18,7 @@ void ApplySettingsFile(TSettingData& settings, const std::string& path) {
   settings.SetCaption(caption);
   if (settings.Direction() != TDirection::forth && settings.Direction() != TDirection::back)
     settings.SetDirection(TDirection::forth);
+  return result;
 }
 
 }  // namespace dorvane

@@ -8,7 +8,8 @@
 
 namespace dorvane {
 
-// An empty path does nothing. The caller commits the gain curve afterwards.
-void ApplySettingsFile(TSettingData& settings, const std::string& path);
+// An empty path does nothing. A rejected file still leaves the fields read before the failure; its message
+// is in the result, for the caller to show. The caller commits the gain curve afterwards.
+TLoadResult ApplySettingsFile(TSettingData& settings, const std::string& path);
 
 }  // namespace dorvane
