@@ -86,7 +86,7 @@ class TConvertHost final : public plugin::IHostApplication {
     TSettingData settings(&environment);
     try {
       TFileStream stream = TFileStream::OpenRead(input_);
-      if (!settings.ReadHeader(input_, stream)) {
+      if (!settings.ReadHeader(input_, stream).Loaded()) {
         ShowError((fs::path(input_).filename().string() + ": header is not a profile header").c_str());
         return false;
       }

@@ -95,7 +95,7 @@ int WriteZarn(TForeignProfile& profile, const std::string& path, const TProfileE
 TForeignProfile ReadZarn(const std::string& path, const std::string& name, const TProfileEnvironment& environment) {
   TSettingData settings(&environment);
   TFileStream stream = TFileStream::OpenRead(path);
-  if (!settings.ReadHeader(path, stream)) throw TFormatError(name + ": header is not a profile header");
+  if (!settings.ReadHeader(path, stream).Loaded()) throw TFormatError(name + ": header is not a profile header");
   const int samples = settings.LongTrace();
   if (samples < 1 || samples > kMaxSamplesPerTrace)
     throw TFormatError(name + ": samples per trace is out of range (" + std::to_string(samples) + ")");
