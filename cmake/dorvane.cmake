@@ -24,3 +24,15 @@ function(dorvane_test name)
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${env}")
 endfunction()
+
+# A library the programs load at run time from the plug-ins folder: no "lib" prefix, and only its own
+# GetTool and DestroyTool visible (the static libraries linked into it stay hidden).
+function(dorvane_loadable_library name)
+  set_target_properties(${name} PROPERTIES
+    PREFIX ""
+    AUTOMOC OFF
+    LIBRARY_OUTPUT_DIRECTORY ${DORVANE_PLUGIN_DIR}
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+endfunction()
