@@ -16,12 +16,7 @@ using test::Scripted;
 
 class ApplicationTest : public test::WindowTest {
  protected:
-  std::unique_ptr<TMainForm> Start(const QString& programDir = DORVANE_BIN_DIR) {
-    TMainFormOptions options;
-    options.programPath = programDir + "/Dorvane2";
-    options.configurationPath = QString::fromStdString(PathOf("dorvane2.ini"));
-    return std::make_unique<TMainForm>(options);
-  }
+  std::unique_ptr<TMainForm> Start(const QString& programDir = DORVANE_BIN_DIR) { return StartMainForm(programDir); }
 };
 
 TEST_F(ApplicationTest, ErrorEscapingACommandIsShownAndTheProfilesStay) {

@@ -52,9 +52,7 @@ void PressDefaultOfNextDialog(std::function<void(QDialog&)> before = {}) {
 class ChainsTest : public test::WindowTest {
  protected:
   ChainsTest() {
-    TMainFormOptions options;
-    options.programPath = QString(DORVANE_BIN_DIR) + "/Dorvane2";
-    options.configurationPath = QString::fromStdString(PathOf("dorvane2.ini"));
+    TMainFormOptions options = MainFormOptions();
     options.reportInitialisation = [this](const QString& text) { splashTexts << text; };
     form = std::make_unique<TMainForm>(options);
     tools = std::make_unique<TToolsForm>(form->ToolRegistry(), PathOf("stencils"));

@@ -21,12 +21,7 @@ using test::Scripted;
 
 class MainFormTest : public test::WindowTest {
  protected:
-  std::unique_ptr<TMainForm> Start() {
-    TMainFormOptions options;
-    options.programPath = QString(DORVANE_BIN_DIR) + "/Dorvane2";
-    options.configurationPath = QString::fromStdString(PathOf("dorvane2.ini"));
-    return std::make_unique<TMainForm>(options);
-  }
+  std::unique_ptr<TMainForm> Start() { return StartMainForm(); }
   static QString Q(const std::string& text) { return QString::fromStdString(text); }
   static bool LanguagesEnabled(TMainForm& form) { return form.Actions().languages->isEnabled(); }
   static QStringList ReopenCaptions(TMainForm& form) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "profile/profile_container.h"
+#include "shell/main_form.h"
 #include "temp_dir.h"
 #include "ui/dialog_facade.h"
 
@@ -23,6 +24,17 @@ class WindowTest : public TempDirTest {
     TProfileEnvironment::Current().messages = &messages;
   }
   ~WindowTest() override { TProfileEnvironment::Current().messages = nullptr; }
+
+  // A main window of the program in `programDir`, its configuration in the test folder.
+  TMainFormOptions MainFormOptions(const QString& programDir = DORVANE_BIN_DIR) {
+    TMainFormOptions options;
+    options.programPath = programDir + "/Dorvane2";
+    options.configurationPath = QString::fromStdString(PathOf("dorvane2.ini"));
+    return options;
+  }
+  std::unique_ptr<TMainForm> StartMainForm(const QString& programDir = DORVANE_BIN_DIR) {
+    return std::make_unique<TMainForm>(MainFormOptions(programDir));
+  }
 
   // A profile with samples that grow with their index.
   std::string WriteProfile(const std::string& name, int traces = 20, int samples = 100) {

@@ -64,12 +64,7 @@ TEST_F(ZarnLinkFaults, NextRequestAfterATimeOutIsAnsweredWithData) {
   unit.Send("request");  // the acknowledgement is still awaited: no second table
   EXPECT_EQ(test::ReadLine(acquire.stderrFd, 15'000), "zarn acquire: I am tired to wait");
   EXPECT_EQ(unit.Unread().find("data"), std::string::npos);
-  unit.Send("request");
-  ASSERT_TRUE(unit.Expect("data"));
-  unit.Send("OKMIAN");
-  ASSERT_TRUE(unit.Expect("table"));
-  unit.Send("OKSHOOT");
-  ASSERT_TRUE(unit.Expect("start"));
+  HandShake();  // the next request starts the hand-shake again
   unit.SendTrace(kTraceLength, 100);
   std::string errors;
   EXPECT_EQ(Finish(errors), 0);

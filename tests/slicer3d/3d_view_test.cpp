@@ -15,15 +15,9 @@
 namespace dorvane {
 namespace {
 
+using test::Graded;
 using test::TLine;
 using test::WriteLine;
-
-// Sample b of trace i of profile k maps to index 127 + 20 i + 10 k + b at brightness 0, contrast 100, sum 1.
-TLine Graded(int k) {
-  TLine line;
-  line.value = [k](int i, int b) { return static_cast<std::int16_t>(4 * (20 * i + 10 * k + b)); };
-  return line;
-}
 
 class ProjectTest : public ::testing::Test {
  protected:

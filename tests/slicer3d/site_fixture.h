@@ -24,6 +24,13 @@ struct TLine {
   std::function<std::int16_t(int i, int b)> value = [](int, int) { return std::int16_t{0}; };
 };
 
+// Sample b of trace i of profile k maps to index 127 + 20 i + 10 k + b at brightness 0, contrast 100, sum 1.
+inline TLine Graded(int k) {
+  TLine line;
+  line.value = [k](int i, int b) { return static_cast<std::int16_t>(4 * (20 * i + 10 * k + b)); };
+  return line;
+}
+
 inline std::string WriteLine(const std::filesystem::path& dir, const std::string& name, const TLine& line) {
   T2Dview profile;
   TSettingData& settings = profile.Settings();

@@ -30,14 +30,9 @@
 namespace dorvane {
 namespace {
 
+using test::Graded;
 using test::TLine;
 using test::WriteLine;
-
-TLine Graded(int k) {
-  TLine line;
-  line.value = [k](int i, int b) { return static_cast<std::int16_t>(4 * (20 * i + 10 * k + b)); };
-  return line;
-}
 
 QImage IconImage(const QIcon& icon) { return icon.pixmap(16, 16).toImage(); }
 

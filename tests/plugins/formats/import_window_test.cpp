@@ -16,12 +16,7 @@ using test::Scripted;
 
 class ImportWindow : public test::WindowTest {
  protected:
-  std::unique_ptr<TMainForm> Start() {
-    TMainFormOptions options;
-    options.programPath = QString(DORVANE_BIN_DIR) + "/Dorvane2";
-    options.configurationPath = QString::fromStdString(PathOf("dorvane2.ini"));
-    return std::make_unique<TMainForm>(options);
-  }
+  std::unique_ptr<TMainForm> Start() { return StartMainForm(); }
   static QAction* Entry(TMainForm& form, const QString& prefix, const QString& caption) {
     for (auto* action : form.findChildren<QAction*>())
       if (action->objectName().startsWith(prefix) && action->text() == caption) return action;
