@@ -35,14 +35,12 @@ class TToolChain::TRunScope {
     TChainRunState& state = chain_.state_;
     std::erase(state.waiting, &chain_);  // this run answers the requests made before it
     state.running = &chain_;
-    chain_.running_ = true;
     chain_.stopRequested_ = false;
     chain_.lastRunStopped_ = false;
     if (chain_.busyChanged) chain_.busyChanged(true);
   }
   ~TRunScope() {
     chain_.idle_ = true;
-    chain_.running_ = false;
     chain_.stopRequested_ = false;
     chain_.state_.running = nullptr;
     if (chain_.busyChanged) chain_.busyChanged(false);
@@ -69,7 +67,7 @@ void TToolChain::Changed() const {
 }
 
 void TToolChain::RequireIdle() const {
-  if (running_) throw TChainBusyError();
+  if (Running()) throw TChainBusyError();
 }
 
 void TToolChain::Touch() {
@@ -156,7 +154,7 @@ void TToolChain::WaitForTurn() {
 
 void TToolChain::RequestStop() {
   std::erase(state_.waiting, this);
-  if (running_) stopRequested_ = true;
+  if (Running()) stopRequested_ = true;
 }
 
 void TToolChain::YieldToEvents() {

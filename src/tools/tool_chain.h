@@ -75,7 +75,7 @@ class TToolChain {
   void SetToolsModified(bool value) { toolsModified_ = value; }
   bool ChainIdle() const { return idle_; }
   // A run of this chain is in progress: its entries and tools cannot be edited until it ends.
-  bool Running() const { return running_; }
+  bool Running() const { return state_.running == this; }
   // Ends the run in progress at the next trace of the running tool (or before the next tool); the picture
   // then shows the output of the tools before it. Requests to run again that were waiting are dropped.
   void RequestStop();
@@ -147,7 +147,6 @@ class TToolChain {
   int currentIndex_ = 0;
   bool toolsModified_ = false;
   bool idle_ = true;
-  bool running_ = false;
   bool stopRequested_ = false;
   bool lastRunStopped_ = false;
   bool insideTool_ = false;
