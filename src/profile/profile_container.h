@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/sample.h"
 #include "profile/settings_data.h"
 
 namespace dorvane {
@@ -33,8 +34,8 @@ class T2Dview {
   std::int32_t RawSize() const { return rawSize_; }
   // RawSize / 2 samples (rounded), trace after trace.
   const std::vector<std::int16_t>& RawData() const { return raw_; }
-  std::vector<long double>& ExDat() { return exDat_; }
-  const std::vector<long double>& ExDat() const { return exDat_; }
+  std::vector<TSample>& ExDat() { return exDat_; }
+  const std::vector<TSample>& ExDat() const { return exDat_; }
   std::int64_t SizeExDat() const;
   std::int32_t NumSamples() const;
   // Whole traces held: RawSize / (2 LongTrace), 0 when LongTrace is not positive.
@@ -63,7 +64,7 @@ class T2Dview {
   bool hasData_ = false;
   std::int32_t rawSize_ = 0;
   std::vector<std::int16_t> raw_;
-  std::vector<long double> exDat_;
+  std::vector<TSample> exDat_;
   bool dataChanged_ = false;
 };
 
