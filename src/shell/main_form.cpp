@@ -380,6 +380,11 @@ void TMainForm::ConnectCommands() {
   connect(a.zoomToWidth, &QAction::triggered, this, [this] { ToggleOnActive([](auto& w) { w.FitWindow(false); }); });
   connect(a.zoomToHeight, &QAction::triggered, this, [this] { ToggleOnActive([](auto& w) { w.FitWindow(true); }); });
   connect(a.openPalette, &QAction::triggered, this, [this] { ToggleOnActive([](auto& w) { w.OpenPalette(); }); });
+  connect(a.brightnessContrast, &QAction::triggered, this,
+          [this] { ToggleOnActive([](auto& w) { w.AdjustBrightnessContrast(); }); });
+  connect(a.nullDepth, &QAction::triggered, this, [this] { ToggleOnActive([](auto& w) { w.AdjustNullDepth(); }); });
+  connect(a.editMarkers, &QAction::triggered, this,
+          [this] { ToggleOnActive([this](auto& w) { w.EditMarkers(configuration_->Ini()); }); });
   connect(a.proportional, &QAction::triggered, this,
           [this](bool on) { ToggleOnActive([on](auto& w) { w.SetProportional(on); }); });
   connect(a.showGrid, &QAction::triggered, this,

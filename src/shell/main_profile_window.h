@@ -21,6 +21,9 @@ class TMainProfileWindow final : public TView2DForm, public TProfileWindow {
   void ZoomStep(bool zoomIn) override { TView2DForm::ZoomStep(zoomIn); }
   void FitWindow(bool toHeight) override { TView2DForm::FitWindow(toHeight); }
   void OpenPalette() override { OpenPaletteCommand(); }
+  void AdjustBrightnessContrast() override { BrightnessContrastCommand(); }
+  void AdjustNullDepth() override { NullDepthCommand(); }
+  void EditMarkers(TIniFile& configuration) override { EditMarkersCommand(configuration); }
   bool Proportional() const override { return TView2DForm::Proportional(); }
   void SetProportional(bool on) override { TView2DForm::SetProportional(on); }
   bool DepthGridVisible() const override { return TView2DForm::DepthGridVisible(); }

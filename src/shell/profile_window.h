@@ -39,6 +39,10 @@ class TProfileWindow {
   virtual void FitWindow(bool toHeight) = 0;
   // Picture > Open Palette: asks for a palette file and shows the profile with it.
   virtual void OpenPalette() = 0;
+  // Picture > Brightness/Contrast, "Adjustment of null Depth" and "Edit markers data" on this profile.
+  virtual void AdjustBrightnessContrast() = 0;
+  virtual void AdjustNullDepth() = 0;
+  virtual void EditMarkers(TIniFile& configuration) = 0;
   virtual bool Proportional() const = 0;
   virtual void SetProportional(bool on) = 0;
   virtual bool DepthGridVisible() const = 0;

@@ -16,8 +16,11 @@
 #include "tools/chain_window_link.h"
 #include "tools/tools_form.h"
 #include "ui/dialog_facade.h"
+#include "view/bright_form.h"
+#include "view/null_form.h"
 #include "view/profile_document.h"
 #include "view/radargram_chart.h"
+#include "view/topo_form.h"
 #include "view/view_host.h"
 
 namespace dorvane {
@@ -254,6 +257,37 @@ void TView2DForm::OpenPaletteCommand() {
   shownPalName_ = profile_->Settings().PalName();
   ApplyPalette();
   emit commandsChanged();
+}
+
+// ---- adjustment dialogs ----
+
+void TView2DForm::BrightnessContrastCommand() {
+  if (!HasSamples()) {
+    TDialogs::Current().Tell(this, tr("Data is empty"), TTellKind::Warning);
+    return;
+  }
+  TBrightForm form(*profile_, radargram_.Palette(), this);
+  if (form.exec() != QDialog::Accepted) return;
+  if (form.WorkingBrightness() == profile_->Brightness() && form.WorkingContrast() == profile_->Contrast()) return;
+  profile_->SetBrightness(form.WorkingBrightness());
+  profile_->SetContrast(form.WorkingContrast());
+  RenderProfile();
+}
+
+void TView2DForm::NullDepthCommand() {
+  TNullForm form(*profile_, [this] {
+    UpdateAxes();
+    chart_->replot();
+  }, this);
+  form.exec();
+}
+
+void TView2DForm::EditMarkersCommand(TIniFile& configuration) {
+  {
+    TTopo_Form form(*profile_, configuration, this);
+    form.exec();
+  }
+  RescaleImage();
 }
 
 // ---- drawing ----

@@ -23,6 +23,7 @@ class QScrollBar;
 namespace dorvane {
 
 class T2Dview;
+class TIniFile;
 struct TProfileEnvironment;
 class TRadargramChart;
 class TViewHost;
@@ -91,6 +92,12 @@ class TView2DForm : public QWidget {
   void LoadPalette(const QString& path);
   void ApplyPalette();
   void OpenPaletteCommand();
+
+  // The adjustment dialogs on this window's profile: brightness and contrast ("Data is empty" without
+  // samples), depth zero, and the markers (the editor's place kept in `configuration`).
+  void BrightnessContrastCommand();
+  void NullDepthCommand();
+  void EditMarkersCommand(TIniFile& configuration);
 
   // Drawing.
   void RenderProfile();
