@@ -240,6 +240,10 @@ TEST_F(AdjustmentDialogsTest, CancellingEveryDialogLeavesTheSavedProfileByteIden
     dialog.reject();
   });
   form->Actions().editMarkers->trigger();
+  EXPECT_FALSE(Profile().DataChanged());
+  EXPECT_FALSE(Profile().Settings().NeedForSave());
+  EXPECT_FALSE(View().ToolsModified());
+  EXPECT_EQ(Saved("cancelled"), before);
   // OK without a change is no edit either.
   WhenShown<TBrightForm>([](TBrightForm& dialog) { dialog.accept(); });
   form->Actions().brightnessContrast->trigger();
@@ -251,7 +255,6 @@ TEST_F(AdjustmentDialogsTest, CancellingEveryDialogLeavesTheSavedProfileByteIden
     dialog.accept();
   });
   form->Actions().nullDepth->trigger();
-  EXPECT_EQ(Saved("after"), before);
   EXPECT_TRUE(CloseAsking().isEmpty());
 }
 

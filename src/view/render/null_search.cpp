@@ -15,13 +15,14 @@ constexpr TSample kRiseThreshold = 10;
 
 std::vector<TSample> SampleRowSums(std::span<const std::int16_t> raw, int longTrace) {
   if (longTrace < 1) return {};
-  std::vector<TSample> sums(static_cast<std::size_t>(longTrace), 0);
+  // Whole numbers add up exactly in 64 bits (2^48 traces of the largest sample), and much faster.
+  std::vector<std::int64_t> exact(static_cast<std::size_t>(longTrace), 0);
   const std::size_t traces = raw.size() / static_cast<std::size_t>(longTrace);
   for (std::size_t t = 0; t < traces; ++t) {
     const std::int16_t* trace = raw.data() + t * longTrace;
-    for (int i = 0; i < longTrace; ++i) sums[i] += trace[i];
+    for (int i = 0; i < longTrace; ++i) exact[i] += trace[i];
   }
-  return sums;
+  return {exact.begin(), exact.end()};
 }
 
 std::optional<int> FindNullShift(std::span<const std::int16_t> raw, int longTrace) {
