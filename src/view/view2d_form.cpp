@@ -278,6 +278,7 @@ void TView2DForm::NullDepthCommand() {
   TNullForm form(*profile_, [this] {
     UpdateAxes();
     chart_->replot();
+    emit viewStateChanged();  // the depth read-outs follow too
   }, this);
   form.exec();
 }
