@@ -25,6 +25,7 @@
 #include "slicer3d/depth_slice.h"
 #include "slicer3d/property_rows.h"
 #include "slicer3d/slice_view.h"
+#include "ui/busy_cursor.h"
 #include "ui/digit_edit.h"
 
 namespace dorvane {
@@ -35,14 +36,6 @@ constexpr int kPanelStep = 10;
 constexpr int kProfileRole = Qt::UserRole + 1;  // marks a profile node
 
 char DecimalSeparator() { return QLocale().decimalPoint().at(0).toLatin1(); }
-
-// Busy arrow for as long as the profiles load.
-struct TBusyCursor {
-  TBusyCursor() { QApplication::setOverrideCursor(Qt::BusyCursor); }
-  ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
-  TBusyCursor(const TBusyCursor&) = delete;
-  TBusyCursor& operator=(const TBusyCursor&) = delete;
-};
 
 QImage ToQImage(const TDisplayImage& display) {
   QImage image(display.width, display.height, QImage::Format_RGB32);
@@ -262,7 +255,7 @@ void TView3DForm::AddFiles(const QStringList& files) {
   for (const QString& file : files) names.push_back(file.toStdString());
   std::vector<TAddedProfile> added;
   {
-    TBusyCursor cursor;
+    TBusyCursor cursor(Qt::BusyCursor);  // busy arrow for as long as the profiles load
     added = project_->AddProfiles(names);
   }
   for (const TAddedProfile& profile : added) {

@@ -1,6 +1,5 @@
 #include "view/bright_form.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -14,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "profile/profile_container.h"
+#include "ui/busy_cursor.h"
 #include "ui/dialog_facade.h"
 
 namespace dorvane {
@@ -69,15 +69,6 @@ class TPreviewBox final : public QWidget {
 };
 
 namespace {
-
-// Hourglass while a whole profile is scanned.
-class TBusyCursor {
- public:
-  TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
-  TBusyCursor(const TBusyCursor&) = delete;
-  TBusyCursor& operator=(const TBusyCursor&) = delete;
-};
 
 // A vertical slider with its minimum at the top, ticks at both ends and the middle, and "Max", "0", "Min"
 // beside it.
