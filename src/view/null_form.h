@@ -3,6 +3,7 @@
 // depth zero; Cancel (or closing the dialog) puts the old one back, leaving the profile as it was.
 #pragma once
 #include <QDialog>
+#include <cstdint>
 #include <functional>
 
 class QLabel;

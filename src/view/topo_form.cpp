@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "base/cp1251.h"
 #include "base/ini_file.h"

@@ -9,7 +9,6 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QScrollArea;
 
 namespace dorvane {
 
@@ -56,7 +55,7 @@ class TTopo_Form final : public QDialog {
 
  private:
   void RetranslateUi();
-  // The markers the rows give, or nothing after telling the user what is wrong with a row.
+  // Fills `markers` from the rows; false after telling the user what is wrong with the first bad row.
   bool ReadRows(std::vector<TMarkTopo>& markers);
 
   T2Dview& profile_;

@@ -10,13 +10,11 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <qcustomplot.h>
 
-#include "base/ini_file.h"
 #include "shell/main_form.h"
 #include "ui/digit_edit.h"
 #include "view/bright_form.h"
