@@ -182,6 +182,33 @@ TEST_F(AdjustmentDialogsTest, AnEmptyProfileSaysDataIsEmpty) {
   form->Actions().brightnessContrast->trigger();
   EXPECT_EQ(Scripted().told, QStringList{"Data is empty"});
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  // Depth zero can still be set, but there is no mean trace to search.
+  bool searchable = true;
+  WhenShown<TNullForm>([&](TNullForm& dialog) {
+    searchable = dialog.BitBtnAutomatic()->isEnabled();
+    dialog.reject();
+  });
+  form->Actions().nullDepth->trigger();
+  EXPECT_FALSE(searchable);
+}
+
+TEST_F(AdjustmentDialogsTest, MarkerEditorOpensWhereItWasLeft) {
+  Open(WriteShapedProfile("place.zarn", std::vector<std::int16_t>(32, 0), {{"a", 1, 0, 0}}, 10));
+  QRect first, second;
+  WhenShown<TTopo_Form>([&](TTopo_Form& dialog) {
+    first = dialog.geometry();
+    dialog.setGeometry(130, 140, 600, 300);
+    dialog.reject();
+  });
+  form->Actions().editMarkers->trigger();
+  WhenShown<TTopo_Form>([&](TTopo_Form& dialog) {
+    second = dialog.geometry();
+    dialog.reject();
+  });
+  form->Actions().editMarkers->trigger();
+  EXPECT_EQ(first.size(), QSize(550, 440));
+  EXPECT_EQ(second.size(), QSize(600, 300));
+  EXPECT_EQ(form->Configuration().Ini().ReadInteger("topopos", "height", 0), 300);
 }
 
 TEST_F(AdjustmentDialogsTest, NullDepthFollowsTheSliderAndTheSearchAndOkKeepsIt) {
