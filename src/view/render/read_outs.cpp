@@ -25,9 +25,9 @@ double UnitsPerValue(const TTraceSource& source) {
 
 // The samples [first, last) of `trace` as a curve hanging at top-axis value `at`; samples beyond the
 // profile are left out.
-std::vector<TCurvePoint> TraceCurve(const TTraceSource& source, std::int64_t trace, std::int64_t first,
+std::vector<TPlotPoint> TraceCurve(const TTraceSource& source, std::int64_t trace, std::int64_t first,
                                     std::int64_t last, double at) {
-  std::vector<TCurvePoint> curve;
+  std::vector<TPlotPoint> curve;
   const std::int64_t longTrace = source.longTrace;
   first = std::max<std::int64_t>(first, 0);
   last = std::min<std::int64_t>(last, longTrace);
@@ -57,7 +57,7 @@ std::optional<std::int32_t> PickedSliceTrace(const TTraceSource& source, double 
   return trace;
 }
 
-std::vector<TCurvePoint> SliceCurve(const TTraceSource& source, std::int32_t sliceTrace) {
+std::vector<TPlotPoint> SliceCurve(const TTraceSource& source, std::int32_t sliceTrace) {
   const std::int64_t trace = TraceOfValue(sliceTrace, source.proportional, source.factor);
   return TraceCurve(source, trace, 0, source.longTrace, sliceTrace);
 }

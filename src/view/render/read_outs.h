@@ -14,7 +14,7 @@ namespace dorvane {
 
 class TSettingData;
 
-struct TCurvePoint {
+struct TPlotPoint {
   double x = 0;  // top-axis value
   double y = 0;  // sample
 };
@@ -38,7 +38,7 @@ double LastTraceValue(const TTraceSource& source);
 std::optional<std::int32_t> PickedSliceTrace(const TTraceSource& source, double x);
 // The curve of the trace shown at top-axis value `sliceTrace`: one point per sample, hanging one unit left
 // of the trace with 10 palette indices of deviation per unit.
-std::vector<TCurvePoint> SliceCurve(const TTraceSource& source, std::int32_t sliceTrace);
+std::vector<TPlotPoint> SliceCurve(const TTraceSource& source, std::int32_t sliceTrace);
 
 // The rectangle a tool asks for: width in traces, height in samples.
 struct TAreaSize {
@@ -60,7 +60,7 @@ struct TAreaPick {
   std::int32_t trace = 0;        // told to the tool
   std::int32_t firstSample = 0;  // told to the tool
   std::int32_t count = 0;        // samples plotted
-  std::vector<TCurvePoint> curve;
+  std::vector<TPlotPoint> curve;
   TPixelFrame frame;
 };
 // The area centred on the mouse at chart values (x, y), kept on the profile, with the trace through its

@@ -45,7 +45,7 @@ TEST(TraceTool, CurveHangsOneUnitLeftAndMovesOneUnitPerTenIndices) {
   std::vector<TSample> samples(100 * 3, 0);
   samples[42 * 3 + 1] = 400;  // s = 1 × 4 × 100 / 10 = 40: ten units right
   samples[42 * 3 + 2] = -40;
-  const std::vector<TCurvePoint> curve = SliceCurve(Source(samples, 3), 42);
+  const std::vector<TPlotPoint> curve = SliceCurve(Source(samples, 3), 42);
   ASSERT_EQ(curve.size(), 3u);
   EXPECT_DOUBLE_EQ(curve[0].x, 41);
   EXPECT_DOUBLE_EQ(curve[1].x, 51);
@@ -60,7 +60,7 @@ TEST(TraceTool, StretchedAxisPlotsTheStoredTrace) {
   TTraceSource source = Source(samples, 2);
   source.proportional = true;
   source.factor = 2.0;
-  const std::vector<TCurvePoint> curve = SliceCurve(source, 14);  // trace 7 drawn at 14
+  const std::vector<TPlotPoint> curve = SliceCurve(source, 14);  // trace 7 drawn at 14
   ASSERT_EQ(curve.size(), 2u);
   EXPECT_DOUBLE_EQ(curve[1].x, 14 + 7001 / 40.0 - 1);
   // A value beyond the last trace (round(19 / 2) = 10 of 10 traces) plots nothing.
