@@ -118,7 +118,7 @@ void TInfoForm::ShowViewState() {
   zoom_->setText(tr("= %1 %").arg(percent));
   contrast_->setText(tr("= %1").arg(ContrastSliderValue(view_->Profile().Contrast())));
   brightness_->setText(tr("= %1").arg(view_->Profile().Brightness()));
-  if (!zoomBox_->lineEdit()->hasFocus()) zoomBox_->setCurrentText(QString::number(percent));
+  zoomBox_->setCurrentText(QString::number(percent));
 }
 
 void TInfoForm::ShowReadOut(const TPointerReadOut& readOut) {
