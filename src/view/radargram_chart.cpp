@@ -16,6 +16,7 @@ const QVector<double> kNullLineTraces = {-300, 1000000};
 const QColor kFrameColour(180, 180, 177);
 constexpr int kFrameWidth = 2;
 constexpr int kMarkerLabelGap = 3;  // pixels between a marker's label and the plotting area
+constexpr int kTitlePadding = 2;    // pixels between an axis title and its labels
 
 double NanosecondsPerSample(const TSettingData& settings) {
   try {
@@ -142,7 +143,7 @@ TRadargramChart::TRadargramChart(QWidget* parent, const QColor& fill, TSource so
     font.setPointSize(8);
     axis->setLabelFont(font);
     axis->setTickLabelFont(font);
-    axis->setLabelPadding(2);
+    axis->setLabelPadding(kTitlePadding);
     axis->setTickLabelPadding(2);
   }
   AxisTicker(left)->setTickCount(8);
@@ -188,7 +189,11 @@ void TRadargramChart::RetitleLeftAxis() { yAxis->setLabel(source_.timeLabels() ?
 void TRadargramChart::RetitleTopAxis() {
   yAxis2->setLabel(tr("Depth, m"));
   const TTopAxisSetup setup = source_.topAxis();
-  xAxis2->setTickLabels(TopAxisLabelsOf(setup) != TTopAxisLabels::None);
+  const bool values = TopAxisLabelsOf(setup) != TTopAxisLabels::None;
+  xAxis2->setTickLabels(values);
+  // The markers' labels take the line of the value labels: the title keeps its place above them.
+  xAxis2->setLabelPadding(values ? kTitlePadding
+                                 : kTitlePadding + xAxis2->tickLabelPadding() + QFontMetrics(xAxis2->tickLabelFont()).height());
   switch (TopAxisTitleOf(setup)) {
     case TTopAxisTitle::MarkersNumbers: xAxis2->setLabel(tr("Markers Numbers")); break;
     case TTopAxisTitle::DistanceMetres: xAxis2->setLabel(tr("Distance, m")); break;
