@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
-#include <memory>
 #include <vector>
 
 #include "profile/settings_data.h"

@@ -1,9 +1,9 @@
 #include "view/view2d_form.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QActionGroup>
 #include <QGridLayout>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -593,8 +593,8 @@ void TView2DForm::PlotSlice() {
 
 // The tool whose dialog is open picks an area of the radargram.
 bool TView2DForm::AreaToolActive() const {
-  const plugin::IPlugin* tool = chain_->DialogTool();
-  return tool && const_cast<plugin::IPlugin*>(tool)->GetUsesArea() && HasSamples();
+  plugin::IPlugin* tool = chain_->DialogTool();
+  return tool && tool->GetUsesArea() && HasSamples();
 }
 
 void TView2DForm::TrackArea(QPointF pixel) {
