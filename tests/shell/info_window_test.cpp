@@ -1,9 +1,11 @@
 // The Info window beside the main window: the active profile's brightness, contrast and zoom, its zoom box,
-// the mouse position, Window > Info and its place in the configuration file.
+// the mouse position, Window > Info and its place in the configuration file; and the main window's buttons
+// that reach the read-outs of the active profile window.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -119,6 +121,33 @@ TEST_F(InfoWindowTest, TheInfoCommandTogglesTheWindowAndTheConfigurationKeepsIt)
   Start();
   EXPECT_FALSE(form->Actions().info->isChecked());
   EXPECT_FALSE(info->isVisible());
+}
+
+TEST_F(InfoWindowTest, TraceToolShowGridAndTopoMarkerButtonsActOnTheActiveWindow) {
+  Start();
+  TView2DForm* view = Open();
+  TRadargramChart& chart = *view->RadargramChart();
+  form->Actions().traceTool->trigger();
+  const QPointF at(chart.xAxis2->coordToPixel(12), chart.yAxis->coordToPixel(30));
+  QMouseEvent press(QEvent::MouseButtonPress, at, chart.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&chart, &press);
+  EXPECT_EQ(view->SliceTrace(), 12);
+  EXPECT_EQ(view->SliceSeries()->dataCount(), 200);
+  form->Actions().handTool->trigger();  // the trace tool's button springs up: the curve goes
+  EXPECT_EQ(view->SliceSeries()->dataCount(), 0);
+
+  form->Actions().showGrid->trigger();
+  EXPECT_TRUE(chart.yAxis2->grid()->visible());
+  QMenu* topAxis = nullptr;
+  for (QAction* action : view->PopupMenu()->actions())
+    if (action->text() == "Top Axis") topAxis = action->menu();
+  ASSERT_NE(topAxis, nullptr);
+  EXPECT_FALSE(topAxis->isEnabled());
+  form->Actions().showTopoMarkers->trigger();
+  EXPECT_TRUE(view->ShowMarkers());
+  EXPECT_TRUE(topAxis->isEnabled());
+  chart.replot();
+  EXPECT_EQ(chart.xAxis2->label(), "Markers Numbers");
 }
 
 }  // namespace
