@@ -34,6 +34,10 @@ QLabel* ValueLabel(const QString& text, QWidget* parent) {
 TInfoForm::TInfoForm(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
   setObjectName("InfoForm");
   setAttribute(Qt::WA_QuitOnClose, false);
+  // A small tool window: the texts of the chart's axes.
+  QFont small = font();
+  small.setPointSize(8);
+  setFont(small);
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(4, 4, 4, 4);
   grid->setSpacing(2);
