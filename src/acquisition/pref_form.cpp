@@ -36,12 +36,18 @@ TPrefForm::TPrefForm(ISettingsHost& host, TSettingsForm* settingsForm, QWidget* 
   horizontalList_->addItems({tr("Samples"), tr("Time"), tr("Depth")});
   for (int i = 0; i < 3; ++i)
     if (kHorizontalItems[i] == prefs.axisLabelMode) horizontalList_->setCurrentIndex(i);
+  horizontalList_->setToolTip(
+      tr("How the settings window's trace chart counts positions: samples, two-way time in nanoseconds or depth "
+         "in metres"));
   connect(horizontalList_, &QComboBox::activated, this, &TPrefForm::HorizontalLabelChosen);
   labels->addWidget(horizontalList_, 0, 1);
   labels->addWidget(new QLabel(tr("Label on Left Axis in Data Window"), this), 1, 0);
   leftList_ = new QComboBox(this);
   leftList_->addItems({tr("Samples"), tr("Time")});
   leftList_->setCurrentIndex(prefs.dataAxisIsSamples ? kSamplesItem : kTimeItem);
+  leftList_->setToolTip(
+      tr("How profile windows label their left axis: sample numbers, or the two-way time of each sample in "
+         "nanoseconds; the right axis always shows depth in metres below the null line"));
   connect(leftList_, &QComboBox::activated, this, &TPrefForm::LeftLabelChosen);
   labels->addWidget(leftList_, 1, 1);
   layout->addLayout(labels);

@@ -17,6 +17,7 @@
 #include "tools/list_of_tools.h"
 #include "tools/tools_form.h"
 #include "ui/dialog_facade.h"
+#include "view/info_form.h"
 
 using namespace dorvane;
 
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
   mainOptions.port = options.port;
   mainOptions.reportInitialisation = [&splash](const QString& text) { splash.ShowStatus(text); };
   TMainForm mainForm(mainOptions);
+  TInfoForm infoForm;
+  mainForm.SetInfoWindow(infoForm);
   TToolsForm toolsForm(mainForm.ToolRegistry(), (mainForm.ProgramDir() + "/" + kPluginFolder).toStdString());
   mainForm.SetToolsWindow(toolsForm);
   auto* acquisition = new TAcquisitionWiring(mainForm);

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -36,6 +37,7 @@
 #include "tools/tools_form.h"
 #include "ui/dialog_facade.h"
 #include "ui/window_position.h"
+#include "view/info_form.h"
 #include "view/profile_document.h"
 #include "view/render/workspace_layout.h"
 
@@ -501,6 +503,32 @@ void TMainForm::SetToolsWindow(TToolsForm& tools) {
   tools.setVisible(visible && isVisible());  // otherwise it appears with the main window
 }
 
+void TMainForm::SetInfoWindow(TInfoForm& info) {
+  const TWindowPlacement placement = info.LoadPlacement(configuration_->Ini(), CaptureWindowPlacement(*this));
+  connect(&info, &TInfoForm::closed, actions_.info, [this] { actions_.info->setChecked(false); });
+  connect(this, &TMainForm::ConfigurationWriting, &info,
+          [this, &info](TIniFile& ini) { info.SavePlacement(ini, actions_.info->isChecked()); });
+  connect(this, &TMainForm::ActiveProfileWindowChanged, &info, [&info](TProfileWindow* window) {
+    info.SetView(window ? qobject_cast<TView2DForm*>(window->Widget()) : nullptr);
+  });
+  connect(this, &TMainForm::ProfileCommandsEnabled, &info, [&info](bool any) { info.ZoomBox()->setEnabled(any); });
+  infoForm_ = &info;
+  for (TProfileWindow* window : ProfileWindows()) ConnectInfoWindow(*window);
+  TProfileWindow* active = ActiveProfileWindow();
+  info.SetView(active ? qobject_cast<TView2DForm*>(active->Widget()) : nullptr);
+  SetSideWindows(&info, toolsWindow_);
+  actions_.info->setChecked(placement.visible);
+  info.setVisible(placement.visible && isVisible());  // otherwise it appears with the main window
+}
+
+// The info window shows the active window's state whenever any window redraws, and the mouse over any.
+void TMainForm::ConnectInfoWindow(TProfileWindow& window) {
+  auto* view = qobject_cast<TView2DForm*>(window.Widget());
+  if (!view || !infoForm_) return;
+  connect(view, &TView2DForm::viewStateChanged, infoForm_, &TInfoForm::ShowViewState);
+  connect(view, &TView2DForm::pointerReadOut, infoForm_, &TInfoForm::ShowReadOut);
+}
+
 bool TMainForm::WriteConfiguration() {
   configurationWritten_ = true;
   try {
@@ -533,6 +561,7 @@ void TMainForm::ShowAsConfigured() {
     case TWindowState::Normal: show(); break;
   }
   if (toolsWindow_) toolsWindow_->setVisible(actions_.tools->isChecked());
+  if (infoWindow_) infoWindow_->setVisible(actions_.info->isChecked());
 }
 
 void TMainForm::BringToFront() {
@@ -658,6 +687,7 @@ TProfileWindow* TMainForm::CreateProfileWindow(bool isNew) {
     }
   }
   sub->setWindowIcon(PictureIcon("trace_tool"));
+  ConnectInfoWindow(*window);
   const QSize area = mdi_->viewport()->size();
   const int offset = CascadeOffset(static_cast<int>(mdi_->subWindowList().size()));
   sub->setGeometry(offset, offset, area.width() * 3 / 4, area.height() * 3 / 4);

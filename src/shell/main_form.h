@@ -24,6 +24,7 @@ class QProgressBar;
 
 namespace dorvane {
 
+class TInfoForm;
 class TListOfTools;
 class TOpenZarnDialog;
 class TToolsForm;
@@ -115,6 +116,10 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   // Tools and the tools button, the tool descriptions in the main window's language. Created after the main
   // window and destroyed before it, as it holds the main window's registry.
   void SetToolsWindow(TToolsForm& tools);
+  // The info window: its place and visibility from the configuration, Window > Info, the active window's
+  // brightness, contrast and zoom and every profile window's mouse position. Created before the tools
+  // window, which is placed below it, and destroyed after the main window has written the configuration.
+  void SetInfoWindow(TInfoForm& info);
   // File > Import and File > Export entries of the n-th import/export plug-in.
   void ImportWith(int n);
   void ExportWith(int n);
@@ -170,6 +175,7 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   // Each mode's button and menu entry.
   std::array<std::pair<QAction*, TAcquisitionMode>, 6> ModeActions() const;
   void PlaceSideWindows();
+  void ConnectInfoWindow(TProfileWindow& window);
   void KeepLightsUncovered();
   void TileProfileWindows(Qt::Orientation orientation);
   void ArrangeIcons();
@@ -205,6 +211,7 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   std::unique_ptr<TTraceSound> traceSound_;
   QPointer<QWidget> lastActive_;
   QPointer<QWidget> infoWindow_;
+  QPointer<TInfoForm> infoForm_;
   QPointer<QWidget> toolsWindow_;
   bool configurationWritten_ = false;
 };

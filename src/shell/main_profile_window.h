@@ -31,8 +31,7 @@ class TMainProfileWindow final : public TView2DForm, public TProfileWindow {
   bool MarkersVisible() const override { return ShowMarkers(); }
   void SetMarkersVisible(bool on) override { SetShowMarkers(on); }
   void SetPointerTool(TPointerTool tool) override { TView2DForm::SetPointerTool(tool); }
-  // The marker menu of the chart comes with the marker editing; until then there is nothing to enable.
-  void EnableMarkerMenu(bool) override {}
+  void EnableMarkerMenu(bool on) override { TView2DForm::EnableMarkerMenu(on); }
   void SetWheelCountdown(int pulses) override { TView2DForm::SetWheelCountdown(pulses); }
 };
 

@@ -13,6 +13,12 @@ QString FormatAxisNumber(double value, int decimals) {
   return text == "-0" ? QStringLiteral("0") : text;
 }
 
+char LocaleDecimalSeparator() {
+  const QString point = QLocale().decimalPoint();
+  const char separator = point.isEmpty() ? '.' : point.at(0).toLatin1();
+  return separator ? separator : '.';
+}
+
 QString TNumberTicker::getTickLabel(double tick, const QLocale&, QChar, int) {
   return FormatAxisNumber(tick, decimals_);
 }
@@ -38,7 +44,27 @@ QVector<double> TScaledTicker::createTickVector(double tickStep, const QCPRange&
 }
 
 QString TScaledTicker::getTickLabel(double tick, const QLocale&, QChar, int) {
+  if (label_) return label_(tick);
   return QString::number(std::llround(tick * Scale()));
+}
+
+TTraceAxisTicker::TTraceAxisTicker(std::function<TTopAxisSetup()> setup)
+    : TScaledTicker([setup] {
+        const TTopAxisSetup s = setup();
+        return TopAxisLabelsOf(s) == TTopAxisLabels::TraceNumbers ? 1.0 / s.factor : 0.0;
+      }),
+      setup_(std::move(setup)) {}
+
+QString TTraceAxisTicker::getTickLabel(double tick, const QLocale& locale, QChar formatChar, int precision) {
+  const TTopAxisSetup setup = setup_();
+  switch (TopAxisLabelsOf(setup)) {
+    case TTopAxisLabels::None: return {};
+    case TTopAxisLabels::Distance:
+      return QString::fromStdString(DistanceLabel(LabelInteger(tick), setup, LocaleDecimalSeparator()));
+    case TTopAxisLabels::TraceNumbers:
+    case TTopAxisLabels::Values: break;
+  }
+  return TScaledTicker::getTickLabel(tick, locale, formatChar, precision);
 }
 
 }  // namespace dorvane

@@ -1,10 +1,12 @@
 #include "view/view2d_form.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
 #include <cmath>
@@ -20,6 +22,7 @@
 #include "view/null_form.h"
 #include "view/profile_document.h"
 #include "view/radargram_chart.h"
+#include "view/radargram_tickers.h"
 #include "view/topo_form.h"
 #include "view/view_host.h"
 
@@ -46,22 +49,16 @@ TView2DForm::TView2DForm(QWidget* parent, TViewHost* host, const TProfileEnviron
   setFocusPolicy(Qt::StrongFocus);
   resize(481, 447);
 
-  chart_ = new TRadargramChart(
-      this, fillColor_,
-      [this] {
-        if (!timeLabels_) return 0.0;
-        try {
-          return static_cast<double>(profile_->Settings().SampleToTime(1));
-        } catch (const std::exception&) {
-          return 0.0;
-        }
-      },
-      // Stretched in proportional mode; the labels still count traces.
-      [this] {
-        const double factor = radargram_.ProportionalFactor();
-        const bool stretched = Proportional() && profile_->Settings().StepofWheell() > 0 && factor > 0;
-        return stretched ? 1.0 / factor : 0.0;
-      });
+  TRadargramChart::TSource source;
+  source.settings = [this]() -> const TSettingData& { return profile_->Settings(); };
+  source.timeLabels = [this] { return timeLabels_; };
+  source.topAxis = [this] { return TopAxisSetup(); };
+  source.refreshRanges = [this] {
+    UpdateAxes();
+    if (sliceShown_) PlotSlice();
+  };
+  chart_ = new TRadargramChart(this, fillColor_, std::move(source));
+  CreatePopupMenu();
 
   background_ = QImage(kInitialBackgroundWidth, kInitialBackgroundHeight, QImage::Format_RGB32);
   background_.fill(fillColor_);
@@ -100,6 +97,7 @@ TView2DForm::TView2DForm(QWidget* parent, TViewHost* host, const TProfileEnviron
   profile_->Settings().OnPaletteNameChanged = [this] { chain_->SetToolsModified(true); };
   MakeDefaultPalette();
   LinkToolHost();
+  RetranslateUi();
 }
 
 TView2DForm::~TView2DForm() {
@@ -209,6 +207,7 @@ void TView2DForm::LinkToolHost() {
   // A stencil brings its own palette along.
   chain_->runFinished = [this] {
     if (profile_->Settings().PalName() != shownPalName_) ApplyPaletteOfProfile();
+    if (pointerTool_ == TPointerTool::Trace && sliceShown_) PlotSlice();
     RenderProfile();
   };
   toolHost_.language = [this] { return host_->Language(); };
@@ -222,6 +221,7 @@ void TView2DForm::LinkToolHost() {
   toolHost_.plotAreaTop = [] { return kTopMargin; };
   toolHost_.moveWindowToScreenTop = [this] { MoveToTop(); };
   toolHost_.fitToHeight = [this] { FitWindow(true); };
+  toolHost_.hideAreaOverlay = [this] { HideAreaOverlay(); };
 }
 
 void TView2DForm::MoveToTop() {
@@ -467,12 +467,19 @@ void TView2DForm::SizeToContent() {
 // ---- tools, keys, mouse ----
 
 void TView2DForm::SetPointerTool(TPointerTool tool) {
-  if (pointerTool_ == TPointerTool::Trace && tool != TPointerTool::Trace) chart_->ClearSlice();
+  if (pointerTool_ == TPointerTool::Trace && tool != TPointerTool::Trace) {
+    chart_->ClearSlice();
+    sliceShown_ = false;
+  }
   pointerTool_ = tool;
   SetChartCursor();
 }
 
 void TView2DForm::SetChartCursor() {
+  if (deleteMarkerMode_) {
+    chart_->setCursor(Qt::PointingHandCursor);
+    return;
+  }
   switch (pointerTool_) {
     case TPointerTool::Trace: chart_->setCursor(Qt::CrossCursor); break;
     case TPointerTool::Hand: chart_->setCursor(Qt::OpenHandCursor); break;
@@ -485,13 +492,18 @@ void TView2DForm::SetShowMarkers(bool on) {
   RescaleImage();
 }
 
+void TView2DForm::ProfileChanged() {
+  chart_->ProfileChanged();
+  emit viewStateChanged();
+}
+
 void TView2DForm::SetDepthGridVisible(bool visible) { chart_->SetDepthGridVisible(visible); }
 
 bool TView2DForm::DepthGridVisible() const { return chart_->DepthGridVisible(); }
 
 void TView2DForm::SetTimeLabels(bool time) {
   timeLabels_ = time;
-  chart_->SetTimeLabels(time);
+  chart_->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void TView2DForm::keyPressEvent(QKeyEvent* event) {
@@ -510,43 +522,223 @@ void TView2DForm::resizeEvent(QResizeEvent* event) {
 }
 
 bool TView2DForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != chart_) return QWidget::eventFilter(watched, event);
+  if (watched == chart_ && ChartMouse(event)) return true;
+  return QWidget::eventFilter(watched, event);
+}
+
+// The chart's mouse: zoom by the wheel, marker deletion, the area tool while a tool's dialog wants an area,
+// the hand and trace tools, and the read-out of every move. True when the event was used up.
+bool TView2DForm::ChartMouse(QEvent* event) {
   switch (event->type()) {
     case QEvent::Wheel: {
       const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
       if (delta != 0) ZoomStep(delta > 0);
       return true;
     }
-    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonPress: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (deleteMarkerMode_) {
+        const int hot = chart_->HotMarker();
+        EndMarkerDeletion();
+        if (hot >= 0 && hot < profile_->Settings().Markers().Count()) {
+          profile_->Settings().Markers().DeleteMarker(hot);
+          ProfileChanged();
+        }
+        return true;
+      }
+      if (AreaToolActive() && mouse->button() == Qt::LeftButton) {
+        areaDragging_ = true;
+        TrackArea(mouse->position());
+        return true;
+      }
       if (pointerTool_ == TPointerTool::Hand) {
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         dragging_ = true;
-        dragX_ = at.x();
-        dragY_ = at.y();
+        dragX_ = qRound(mouse->position().x());
+        dragY_ = qRound(mouse->position().y());
         chart_->setCursor(Qt::ClosedHandCursor);
         return true;
       }
-      break;
-    case QEvent::MouseMove:
-      if (dragging_) {
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        if (horBar_->isVisible()) horBar_->setValue(std::clamp(dragX_ - at.x() + horBar_->value(), 0, horBar_->maximum()));
-        dragX_ = at.x();
-        if (vertBar_->isVisible()) vertBar_->setValue(std::clamp(dragY_ - at.y() + vertBar_->value(), 0, vertBar_->maximum()));
-        dragY_ = at.y();
+      if (pointerTool_ == TPointerTool::Trace && mouse->button() == Qt::LeftButton) {
+        PickSlice(mouse->position());
         return true;
       }
-      break;
+      return false;
+    }
+    case QEvent::MouseMove: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      const QPointF at = mouse->position();
+      ShowReadOut(at);
+      if (deleteMarkerMode_) FollowHotMarker(at);
+      if (areaDragging_) {
+        TrackArea(at);
+        return true;
+      }
+      if (dragging_) {
+        const QPoint pixel = at.toPoint();
+        if (horBar_->isVisible()) horBar_->setValue(std::clamp(dragX_ - pixel.x() + horBar_->value(), 0, horBar_->maximum()));
+        dragX_ = pixel.x();
+        if (vertBar_->isVisible()) vertBar_->setValue(std::clamp(dragY_ - pixel.y() + vertBar_->value(), 0, vertBar_->maximum()));
+        dragY_ = pixel.y();
+        return true;
+      }
+      if (pointerTool_ == TPointerTool::Trace && (mouse->buttons() & Qt::LeftButton)) {
+        PickSlice(at);
+        return true;
+      }
+      return false;
+    }
     case QEvent::MouseButtonRelease:
+      if (areaDragging_) {
+        areaDragging_ = false;
+        return true;
+      }
       if (dragging_) {
         dragging_ = false;
         SetChartCursor();
         return true;
       }
-      break;
-    default: break;
+      return false;
+    case QEvent::Leave:
+      emit pointerReadOut({});
+      return false;
+    default: return false;
   }
-  return QWidget::eventFilter(watched, event);
+}
+
+// ---- trace tool, area tool, read-outs ----
+
+TTraceSource TView2DForm::TraceSource() const {
+  return {profile_->ExDat(), profile_->Settings().LongTrace(), profile_->Settings().Sum(), profile_->Contrast(),
+          Proportional(), radargram_.ProportionalFactor()};
+}
+
+// A click outside the profile's traces keeps the curve shown.
+void TView2DForm::PickSlice(QPointF pixel) {
+  if (!HasSamples()) return;
+  chart_->setCursor(Qt::CrossCursor);
+  const std::optional<std::int32_t> trace = PickedSliceTrace(TraceSource(), chart_->ValuesAt(pixel).x());
+  sliceTrace_ = trace.value_or(0);
+  if (trace) PlotSlice();
+}
+
+void TView2DForm::PlotSlice() {
+  chart_->ShowSlice(SliceCurve(TraceSource(), sliceTrace_));
+  sliceShown_ = true;
+}
+
+// The tool whose dialog is open picks an area of the radargram.
+bool TView2DForm::AreaToolActive() const {
+  plugin::IPlugin* tool = chain_->DialogTool();
+  return tool && tool->GetUsesArea() && HasSamples();
+}
+
+void TView2DForm::TrackArea(QPointF pixel) {
+  plugin::IPlugin* tool = chain_->DialogTool();
+  if (!tool) return;
+  const plugin::TRect32 rect = tool->GetPluginArea();
+  const TAreaSize area{(rect.right - rect.left) / 2.0, (rect.bottom - rect.top) / 2.0};
+  const QPointF at = chart_->ValuesAt(pixel);
+  const TAreaPick pick = dorvane::TrackArea(TraceSource(), area, at.x(), at.y(), chart_->PlotOrigin(ZoomScale()));
+  chart_->ShowSlice(pick.curve);
+  sliceShown_ = false;  // the area's curve, not the trace tool's
+  if (pick.count > 0) tool->AreaPicked(pick.trace, pick.firstSample, pick.count);
+  chart_->ShowAreaFrame(pick.frame);
+}
+
+void TView2DForm::HideAreaOverlay() {
+  areaDragging_ = false;
+  sliceShown_ = false;
+  chart_->ClearSlice();
+  chart_->ShowAreaFrame(std::nullopt);
+}
+
+void TView2DForm::ShowReadOut(QPointF pixel) {
+  if (!chart_->InsidePlot(pixel)) {
+    emit pointerReadOut({});
+    return;
+  }
+  const QPointF at = chart_->ValuesAt(pixel);
+  emit pointerReadOut(PointerReadOut(profile_->Settings(), at.x(), at.y(), ZoomScale(), Proportional(),
+                                     radargram_.ProportionalFactor(), LocaleDecimalSeparator()));
+}
+
+// ---- markers on the top axis ----
+
+TTopAxisSetup TView2DForm::TopAxisSetup() const {
+  return TopAxisSetupOf(profile_->Settings(), showMarkers_, markerText_, Proportional(), radargram_.ProportionalFactor());
+}
+
+void TView2DForm::CreatePopupMenu() {
+  popupMenu_ = new QMenu(this);
+  topAxisMenu_ = popupMenu_->addMenu(QString());
+  auto* group = new QActionGroup(this);
+  for (QAction** item : {&markersComments_, &markersNumber_, &markersDistance_}) {
+    *item = topAxisMenu_->addAction(QString());
+    (*item)->setCheckable(true);
+    group->addAction(*item);
+  }
+  markersNumber_->setChecked(true);
+  connect(markersComments_, &QAction::triggered, this, [this] { SetMarkerTextMode(TMarkerText::Comment); });
+  connect(markersNumber_, &QAction::triggered, this, [this] { SetMarkerTextMode(TMarkerText::Number); });
+  connect(markersDistance_, &QAction::triggered, this, [this] { SetMarkerTextMode(TMarkerText::Distance); });
+  topAxisMenu_->setEnabled(false);
+  editTopoMenu_ = popupMenu_->addMenu(QString());
+  deleteTopoMarks_ = editTopoMenu_->addAction(QString());
+  connect(deleteTopoMarks_, &QAction::triggered, this, &TView2DForm::StartMarkerDeletion);
+  chart_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(chart_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { popupMenu_->popup(chart_->mapToGlobal(at)); });
+}
+
+void TView2DForm::RetranslateUi() {
+  topAxisMenu_->setTitle(tr("Top Axis"));
+  markersComments_->setText(tr("Markers Comments"));
+  markersNumber_->setText(tr("Markers Number"));
+  markersDistance_->setText(tr("Distance"));
+  editTopoMenu_->setTitle(tr("Edit Topo Data"));
+  deleteTopoMarks_->setText(tr("Delete Topo Marks"));
+}
+
+void TView2DForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    RetranslateUi();
+    chart_->replot(QCustomPlot::rpQueuedReplot);
+  }
+  QWidget::changeEvent(event);
+}
+
+void TView2DForm::EnableMarkerMenu(bool on) {
+  topAxisMenu_->setEnabled(on);
+  const bool distance = profile_->Settings().StepofWheell() > 0;
+  markersComments_->setEnabled(!distance);
+  markersNumber_->setEnabled(!distance);
+  if (distance) {
+    markersDistance_->setChecked(true);
+    markerText_ = TMarkerText::Distance;
+  }
+}
+
+void TView2DForm::SetMarkerTextMode(TMarkerText mode) {
+  markerText_ = mode;
+  QAction* item = mode == TMarkerText::Comment ? markersComments_ : mode == TMarkerText::Number ? markersNumber_ : markersDistance_;
+  item->setChecked(true);
+  RescaleImage();
+}
+
+void TView2DForm::StartMarkerDeletion() {
+  deleteMarkerMode_ = true;
+  SetChartCursor();
+}
+
+void TView2DForm::EndMarkerDeletion() {
+  deleteMarkerMode_ = false;
+  chart_->SetHotMarker(-1);
+  SetChartCursor();
+}
+
+void TView2DForm::FollowHotMarker(QPointF pixel) {
+  if (profile_->Settings().Markers().Count() == 0) return;
+  chart_->SetHotMarker(HotMarkerAt(chart_->MarkerLinePixels(), pixel.x()));
 }
 
 // ---- closing ----

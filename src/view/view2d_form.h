@@ -13,11 +13,15 @@
 #include "profile/load_result.h"
 #include "tools/profile_host.h"
 #include "tools/tool_chain.h"
+#include "view/render/axis_labels.h"
 #include "view/render/radargram.h"
+#include "view/render/read_outs.h"
 #include "view/render/window_fit.h"
 
+class QAction;
 class QCPCurve;
 class QCustomPlot;
+class QMenu;
 class QScrollBar;
 
 namespace dorvane {
@@ -107,9 +111,15 @@ class TView2DForm : public QWidget {
   void UpdateScrollBars();
   void UpdateAxes();
 
+  // The profile's null shift, survey window, speed, distance, markers, brightness or contrast changed: the
+  // axes, their labels, the markers and the trace tool's curve are derived again and drawn.
+  void ProfileChanged();
+
   // The main window's pointer tools (Trace Tool / Hand Tool buttons).
   void SetPointerTool(TPointerTool tool);
   TPointerTool PointerTool() const { return pointerTool_; }
+  // Trace tool: the top-axis value of the trace whose curve is shown.
+  std::int32_t SliceTrace() const { return sliceTrace_; }
   // Left-axis labels in nanoseconds (true) or samples.
   void SetTimeLabels(bool time);
   // The depth grid ("Show Grid").
@@ -120,6 +130,14 @@ class TView2DForm : public QWidget {
   // Markers along the top axis ("Show topo markers"); drawn by the axis-label code.
   bool ShowMarkers() const { return showMarkers_; }
   void SetShowMarkers(bool on);
+  // The pop-up menu's "Top Axis" entries: enabled with the markers; distance only when traces are tied to it.
+  void EnableMarkerMenu(bool on);
+  TMarkerText MarkerTextMode() const { return markerText_; }
+  void SetMarkerTextMode(TMarkerText mode);
+  // "Delete Topo Marks": the next press on the chart deletes the marker under the mouse, shown red.
+  void StartMarkerDeletion();
+  bool DeleteMarkerMode() const { return deleteMarkerMode_; }
+  QMenu* PopupMenu() const { return popupMenu_; }
   // Wheel pulses left before the next trace of acquisition by wheel; kept here, counted by the main window.
   int WheelCountdown() const { return wheelCountdown_; }
   void SetWheelCountdown(int value) { wheelCountdown_ = value; }
@@ -133,6 +151,7 @@ class TView2DForm : public QWidget {
   QScrollBar* HorizontalBar() const { return horBar_; }
   QScrollBar* VerticalBar() const { return vertBar_; }
   QCustomPlot* Chart() const;
+  TRadargramChart* RadargramChart() const { return chart_; }
   QCPCurve* SliceSeries() const;
   // The picture inside the axes as last drawn.
   const QImage& Background() const { return background_; }
@@ -144,8 +163,11 @@ class TView2DForm : public QWidget {
   void closingWithSamples(const QString& path);
   // The main window should refresh its controls (palette chosen).
   void commandsChanged();
+  // The mouse moved over the chart: its position, empty texts outside the plotting area.
+  void pointerReadOut(const dorvane::TPointerReadOut& readOut);
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -165,6 +187,19 @@ class TView2DForm : public QWidget {
   void ScrollBarsChanged();
   void BeforeReplot();
   void SetChartCursor();
+  void CreatePopupMenu();
+  void RetranslateUi();
+  TTopAxisSetup TopAxisSetup() const;
+  TTraceSource TraceSource() const;
+  bool ChartMouse(QEvent* event);
+  void PickSlice(QPointF pixel);
+  void PlotSlice();
+  bool AreaToolActive() const;
+  void TrackArea(QPointF pixel);
+  void HideAreaOverlay();
+  void ShowReadOut(QPointF pixel);
+  void FollowHotMarker(QPointF pixel);
+  void EndMarkerDeletion();
   QWidget* Frame();
   TPixelSize ClientSize() const;
   // The frame's size minus the window's.
@@ -193,6 +228,18 @@ class TView2DForm : public QWidget {
   bool timeLabels_ = true;
   bool updatingBars_ = false;
   bool showMarkers_ = false;
+  TMarkerText markerText_ = TMarkerText::Number;
+  bool deleteMarkerMode_ = false;
+  bool areaDragging_ = false;
+  std::int32_t sliceTrace_ = 0;
+  bool sliceShown_ = false;
+  QMenu* popupMenu_ = nullptr;
+  QMenu* topAxisMenu_ = nullptr;
+  QMenu* editTopoMenu_ = nullptr;
+  QAction* markersComments_ = nullptr;
+  QAction* markersNumber_ = nullptr;
+  QAction* markersDistance_ = nullptr;
+  QAction* deleteTopoMarks_ = nullptr;
   int wheelCountdown_ = 0;
   int dragX_ = 0, dragY_ = 0;
   TPointerTool pointerTool_ = TPointerTool::Arrow;
