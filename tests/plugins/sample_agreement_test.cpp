@@ -4,6 +4,7 @@
 // DORVANE_UPDATE_GOLDEN=1 set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -36,10 +37,11 @@ std::vector<TSample> SampleSurvey(std::int32_t& longTrace) {
 // Each tool's output, of every kTraceStride-th trace, one tool after the other in the order of the chain.
 std::vector<double> ChainOutputs() {
   std::int32_t longTrace = 0;
-  TFakeProfileHost host(SampleSurvey(longTrace), longTrace);
+  std::vector<TSample> samples = SampleSurvey(longTrace);
+  TFakeProfileHost host(std::move(samples), longTrace);
   TAbsTool abs;
   comparator::TComparatorTool comparator;
-  comparator.SetThreshold(120);
+  comparator.SetThreshold(5);
   likener::TLikener likener;
   likener.SetVerticalBase(3);
   depthgain::TDepthgain depthgain;
@@ -94,9 +96,15 @@ TEST(SampleAgreement, FiveToolsMatchTheLongDoubleChain) {
       ADD_FAILURE() << "sample " << i << ": " << outputs[i] << " against " << golden[i];
   }
   EXPECT_EQ(outside, 0) << "largest relative difference " << worst;
-  std::size_t nonZero = 0;
-  for (double v : golden) nonZero += v != 0;
-  EXPECT_GT(nonZero, golden.size() / 2);  // the chain leaves a real picture, not zeros
+  RecordProperty("largest_relative_difference", ::testing::PrintToString(worst));
+  // Every tool changed its input and the chain leaves a picture, not zeros: the reference exercises each one.
+  const std::size_t stage = golden.size() / 5;
+  for (std::size_t k = 0; k < 5; ++k) {
+    const auto first = golden.begin() + static_cast<std::ptrdiff_t>(k * stage);
+    EXPECT_GT(std::count_if(first, first + static_cast<std::ptrdiff_t>(stage), [](double v) { return v != 0; }),
+              static_cast<std::ptrdiff_t>(stage / 8)) << k;
+    if (k > 0) EXPECT_FALSE(std::equal(first - static_cast<std::ptrdiff_t>(stage), first, first)) << k;
+  }
 }
 
 }  // namespace
