@@ -16,7 +16,8 @@ TComparatorTool::TComparatorTool()
 
 const QImage& TComparatorTool::BuildHistogram() {
   if (!HasInputCopy()) return histogramPicture_;
-  const THistogram histogram = comparator::BuildHistogram(InputCopy().data(), InputCopy().size());
+  const std::vector<TSample> input = InputCopy();
+  const THistogram histogram = comparator::BuildHistogram(input.data(), input.size());
   maxAmplitude_ = histogram.maxAmplitude;
   const auto lengths = HistogramBarLengths(histogram);
   histogramPicture_.fill(Qt::white);
@@ -31,8 +32,8 @@ const QImage& TComparatorTool::BuildHistogram() {
   return histogramPicture_;
 }
 
-void TComparatorTool::Process(std::span<long double> block, std::int64_t traces, std::int32_t longTrace) {
-  ApplyThreshold(block.data(), static_cast<std::size_t>(traces * longTrace), Threshold());
+void TComparatorTool::Process(std::span<TSample> block, std::int64_t, std::int32_t) {
+  ApplyThreshold(block, static_cast<TSample>(Threshold()));
 }
 
 }  // namespace dorvane::comparator

@@ -20,7 +20,7 @@ class TComparatorTool final : public TParameterTool<long double, TComparatorForm
   const QImage& BuildHistogram();
 
  protected:
-  void Process(std::span<long double> block, std::int64_t traces, std::int32_t longTrace) override;
+  void Process(std::span<TSample> block, std::int64_t traces, std::int32_t longTrace) override;
   void WritePayloadTo(TByteStream& stream) override { WriteThreshold(stream, Params()); }
   void ReadPayloadFrom(TByteStream& stream) override { Params() = ReadThreshold(stream); }
 

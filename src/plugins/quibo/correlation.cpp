@@ -8,40 +8,27 @@ TTraceCorrelator::TTraceCorrelator(const TCoefficients& coefficients, std::size_
     : coefficients_(coefficients.values.begin(), coefficients.values.begin() + coefficients.count),
       traceLength_(traceLength),
       shift_(static_cast<std::size_t>(CorrelationShift(coefficients.count))),
-      padded_(traceLength + coefficients_.size(), 0.0L) {}
+      padded_(traceLength + coefficients_.size(), 0) {}
 
-void TTraceCorrelator::FilterTrace(const long double* input, long double* output) {
+void TTraceCorrelator::FilterTrace(const TSample* input, TSample* output) {
   const std::size_t length = traceLength_;
   const std::size_t d = coefficients_.size();
   if (d == 0) {
-    std::fill(output, output + length, 0.0L);
+    std::fill(output, output + length, TSample{0});
     return;
   }
   // The last sample never contributes, so only length - 1 samples are framed.
   const std::size_t used = length == 0 ? 0 : length - 1;
   std::copy(input, input + used, padded_.begin() + shift_);
-  std::fill(padded_.begin() + shift_ + used, padded_.end(), 0.0L);
+  std::fill(padded_.begin() + shift_ + used, padded_.end(), TSample{0});
 
-  const long double* c = coefficients_.data();
-  const long double* x = padded_.data();
-  std::size_t j = 0;
-  // Two outputs at a time keep two independent sums in flight within the x87 register stack (four spill);
-  // each sum still adds its terms in order k.
-  for (; j + 2 <= length; j += 2) {
-    long double s0 = 0.0L, s1 = 0.0L;
-    const long double* w = x + j;
-    for (std::size_t k = 0; k < d; ++k) {
-      const long double ck = c[k];
-      s0 += ck * w[k];
-      s1 += ck * w[k + 1];
-    }
-    output[j] = s0;
-    output[j + 1] = s1;
-  }
-  for (; j < length; ++j) {
-    long double s = 0.0L;
-    for (std::size_t k = 0; k < d; ++k) s += c[k] * x[j + k];
-    output[j] = s;
+  // Term k is added to every output before term k + 1: each output still sums its terms in order k, and the
+  // inner loop runs along the trace, where it vectorises.
+  std::fill(output, output + length, TSample{0});
+  for (std::size_t k = 0; k < d; ++k) {
+    const TSample ck = coefficients_[k];
+    const TSample* x = padded_.data() + k;
+    for (std::size_t j = 0; j < length; ++j) output[j] += ck * x[j];
   }
 }
 
