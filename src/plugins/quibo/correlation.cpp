@@ -22,13 +22,22 @@ void TTraceCorrelator::FilterTrace(const TSample* input, TSample* output) {
   std::copy(input, input + used, padded_.begin() + shift_);
   std::fill(padded_.begin() + shift_ + used, padded_.end(), TSample{0});
 
-  // Term k is added to every output before term k + 1: each output still sums its terms in order k, and the
-  // inner loop runs along the trace, where it vectorises.
-  std::fill(output, output + length, TSample{0});
-  for (std::size_t k = 0; k < d; ++k) {
-    const TSample ck = coefficients_[k];
-    const TSample* x = padded_.data() + k;
-    for (std::size_t j = 0; j < length; ++j) output[j] += ck * x[j];
+  // Eight outputs at a time in registers, each summing its terms in order k as a plain loop would: the
+  // compiler keeps the eight sums in vector registers, and the results are the plain path's to the bit.
+  constexpr std::size_t kBlock = 8;
+  const TSample* c = coefficients_.data();
+  const TSample* x = padded_.data();
+  std::size_t j = 0;
+  for (; j + kBlock <= length; j += kBlock) {
+    TSample sums[kBlock] = {};
+    for (std::size_t k = 0; k < d; ++k)
+      for (std::size_t u = 0; u < kBlock; ++u) sums[u] += c[k] * x[j + k + u];
+    std::copy(sums, sums + kBlock, output + j);
+  }
+  for (; j < length; ++j) {
+    TSample s = 0;
+    for (std::size_t k = 0; k < d; ++k) s += c[k] * x[j + k];
+    output[j] = s;
   }
 }
 
