@@ -7,19 +7,19 @@
 namespace dorvane {
 namespace {
 
-// The narrowest width holding every sample exactly; NaN and infinities need the full type. Bitwise & and a
-// select instead of branches: the pass costs about one read of the samples.
+// The narrowest width holding every sample exactly; NaN and infinities need the full type. No branch per
+// sample, so the pass vectorises (the file is built without trapping math for that).
 TRestartCopy::TWidth NarrowestWidth(std::span<const TSample> samples) {
-  bool whole = true, single = true;
+  std::int64_t notWhole = 0, notSingle = 0;
   for (const TSample v : samples) {
-    const bool inFloatRange = std::fabs(v) <= FLT_MAX;
-    const TSample bounded = inFloatRange ? v : 0;  // converted to float only within its range
-    single &= inFloatRange & (static_cast<TSample>(static_cast<float>(bounded)) == v);
+    const TSample bounded = std::fabs(v) <= FLT_MAX ? v : 0;  // converted to float only within its range
+    notSingle |= static_cast<std::int64_t>(static_cast<TSample>(static_cast<float>(bounded)) != v);
     // -0 is no 16-bit number: it keeps its sign in a float.
-    whole &= (v >= -32768) & (v <= 32767) & (v == std::trunc(v)) & ((v != 0) | !std::signbit(v));
+    notWhole |= static_cast<std::int64_t>((std::trunc(v) != v) | (v < -32768) | (v > 32767) |
+                                          ((v == 0) & (std::copysign(TSample{1}, v) < 0)));
   }
-  if (whole) return TRestartCopy::TWidth::Int16;
-  return single ? TRestartCopy::TWidth::Float : TRestartCopy::TWidth::Full;
+  if (notWhole == 0) return TRestartCopy::TWidth::Int16;
+  return notSingle == 0 ? TRestartCopy::TWidth::Float : TRestartCopy::TWidth::Full;
 }
 
 template <typename TNarrow>
