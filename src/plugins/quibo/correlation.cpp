@@ -22,9 +22,9 @@ void TTraceCorrelator::FilterTrace(const TSample* input, TSample* output) {
   std::copy(input, input + used, padded_.begin() + shift_);
   std::fill(padded_.begin() + shift_ + used, padded_.end(), TSample{0});
 
-  // Eight outputs at a time in registers, each summing its terms in order k as a plain loop would: the
-  // compiler keeps the eight sums in vector registers, and the results are the plain path's to the bit.
-  constexpr std::size_t kBlock = 8;
+  // Four outputs at a time in registers, each summing its terms in order k as a plain loop would: the
+  // compiler keeps the four sums in two vector registers, and the results are the plain path's to the bit.
+  constexpr std::size_t kBlock = 4;  // measured: 2 and 4 are fastest, 8 and 16 spill
   const TSample* c = coefficients_.data();
   const TSample* x = padded_.data();
   std::size_t j = 0;
