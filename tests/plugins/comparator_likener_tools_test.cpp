@@ -36,6 +36,23 @@ TEST_F(ComparatorTool, NewToolUsesThresholdOne) {
   EXPECT_EQ(host.samples, (std::vector<TSample>{0.0L, 0.0L, 1.0L, -2.0L}));
 }
 
+TEST_F(ComparatorTool, HistogramOfALongInputIsThatOfTheWholeInput) {
+  std::vector<TSample> samples(3 * 50000);  // more than one piece of the restart copy, kept as floats
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<TSample>(i * 7919 % 4001) / 2 - 1000;
+  Attach(samples, 50000);
+  tool.Execute(false);
+  const comparator::THistogram whole = comparator::BuildHistogram(samples.data(), samples.size());
+  const std::array<int, comparator::kHistogramBins> lengths = comparator::HistogramBarLengths(whole);
+  const QImage& picture = tool.BuildHistogram();
+  EXPECT_EQ(tool.MaxAmplitude(), whole.maxAmplitude);
+  for (int i = 0; i < comparator::kHistogramBins; ++i) {
+    const int row = comparator::kHistogramHeight - i;
+    if (row >= picture.height()) continue;
+    if (lengths[i] > 0) EXPECT_EQ(picture.pixelColor(lengths[i] - 1, row), QColor(Qt::black)) << i;
+    if (lengths[i] < picture.width()) EXPECT_EQ(picture.pixelColor(lengths[i], row), QColor(Qt::white)) << i;
+  }
+}
+
 TEST_F(ComparatorTool, BlockRoundTripsTheThreshold) {
   comparator::TComparatorTool saved;
   saved.SetThreshold(37.0L);

@@ -6,6 +6,7 @@
 #include "plugins/common/parameter_tool.h"
 #include "plugins/comparator/comparator.h"
 #include "plugins/comparator/comparator_form.h"
+#include "plugins/comparator/histogram.h"
 
 namespace dorvane::comparator {
 
@@ -25,6 +26,8 @@ class TComparatorTool final : public TParameterTool<long double, TComparatorForm
   void ReadPayloadFrom(TByteStream& stream) override { Params() = ReadThreshold(stream); }
 
  private:
+  THistogram InputHistogram() const;
+
   QImage histogramPicture_;
   long double maxAmplitude_;
 };

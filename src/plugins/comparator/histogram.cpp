@@ -7,19 +7,27 @@
 
 namespace dorvane::comparator {
 
-THistogram BuildHistogram(const TSample* samples, std::size_t count) {
-  THistogram histogram;
+void RaiseMaxAmplitude(THistogram& histogram, const TSample* samples, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
     const TSample magnitude = std::fabs(samples[i]);
     if (std::isfinite(magnitude) && magnitude > histogram.maxAmplitude) histogram.maxAmplitude = magnitude;
   }
-  if (histogram.maxAmplitude == 0) return histogram;
+}
+
+void CountMagnitudes(THistogram& histogram, const TSample* samples, std::size_t count) {
+  if (histogram.maxAmplitude == 0) return;
   for (std::size_t i = 0; i < count; ++i) {
     const TSample magnitude = std::fabs(samples[i]);
     if (!std::isfinite(magnitude)) continue;
     const auto bin = RoundHalfEven(magnitude * (kHistogramBins - 1) / histogram.maxAmplitude);
     ++histogram.counts[static_cast<std::size_t>(bin)];
   }
+}
+
+THistogram BuildHistogram(const TSample* samples, std::size_t count) {
+  THistogram histogram;
+  RaiseMaxAmplitude(histogram, samples, count);
+  CountMagnitudes(histogram, samples, count);
   return histogram;
 }
 

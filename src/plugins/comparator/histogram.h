@@ -20,6 +20,10 @@ struct THistogram {
 
 // An input without any non-zero finite sample gives an empty histogram with maxAmplitude 0.
 THistogram BuildHistogram(const TSample* samples, std::size_t count);
+// The same in two passes over an input given piece by piece: first every piece to RaiseMaxAmplitude, then
+// every piece to CountMagnitudes.
+void RaiseMaxAmplitude(THistogram& histogram, const TSample* samples, std::size_t count);
+void CountMagnitudes(THistogram& histogram, const TSample* samples, std::size_t count);
 
 // Length of the bar of bin i, drawn in row 200 - i from x 0 (row 200 lies below the picture).
 std::array<int, kHistogramBins> HistogramBarLengths(const THistogram& histogram);
