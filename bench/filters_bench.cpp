@@ -18,9 +18,9 @@ namespace {
 constexpr std::int32_t kTraces = 10000;
 constexpr std::int32_t kLongTrace = 512;
 
-std::vector<long double> Profile() {
-  std::vector<long double> samples(static_cast<std::size_t>(kTraces) * kLongTrace);
-  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<long double>((i * 7919) % 4001) - 2000.0L;
+std::vector<TSample> Profile() {
+  std::vector<TSample> samples(static_cast<std::size_t>(kTraces) * kLongTrace);
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<TSample>((i * 7919) % 4001) - 2000;
   return samples;
 }
 
@@ -38,12 +38,12 @@ void RunExecute(benchmark::State& state, Tool& tool) {
 
 void BM_ComparatorExecute(benchmark::State& state) {
   dorvane::comparator::TComparatorTool tool;
-  tool.SetThreshold(500.0L);
+  tool.SetThreshold(500);
   RunExecute(state, tool);
 }
 
 void BM_ComparatorHistogram(benchmark::State& state) {
-  const std::vector<long double> samples = Profile();
+  const std::vector<TSample> samples = Profile();
   for (auto _ : state) benchmark::DoNotOptimize(dorvane::comparator::BuildHistogram(samples.data(), samples.size()));
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(samples.size()));
 }
@@ -74,8 +74,8 @@ void BM_WaveletExecute(benchmark::State& state) {
 }
 
 void BM_WaveletCorrelation(benchmark::State& state) {
-  const std::vector<long double> input = Profile();
-  std::vector<long double> output(input.size());
+  const std::vector<TSample> input = Profile();
+  std::vector<TSample> output(input.size());
   const auto coefficients = dorvane::quibo::BuildWavelet({}, 190, 100, 300).coefficients;
   dorvane::quibo::TTraceCorrelator correlator(coefficients, kLongTrace);
   for (auto _ : state) {

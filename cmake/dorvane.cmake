@@ -36,3 +36,19 @@ function(dorvane_loadable_library name)
     VISIBILITY_INLINES_HIDDEN ON)
   target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
 endfunction()
+
+# The per-sample loops of the tools and the display: full optimisation, and the vector instructions of every
+# x86-64 processor since 2009 (SSE4.2, no FMA, so results stay those of the plain path) where the compiler
+# takes the flag. -DDORVANE_VECTOR_REPORT=ON lists the loops the compiler vectorised.
+include(CheckCXXCompilerFlag)
+check_cxx_compiler_flag(-march=x86-64-v2 DORVANE_HAS_X86_64_V2)
+option(DORVANE_VECTOR_REPORT "Report the vectorised loops of the sample-processing targets" OFF)
+function(dorvane_vectorised target)
+  target_compile_options(${target} PRIVATE -O3)
+  if(DORVANE_HAS_X86_64_V2)
+    target_compile_options(${target} PRIVATE -march=x86-64-v2)
+  endif()
+  if(DORVANE_VECTOR_REPORT)
+    target_compile_options(${target} PRIVATE -fopt-info-vec-optimized)
+  endif()
+endfunction()

@@ -15,9 +15,9 @@ TProfileEnvironment CollectingEnvironment(TMessages& messages) {
 
 std::string DefaultPluginFolder() { return (std::filesystem::path(ExecutableDir()) / kPluginFolder).string(); }
 
-TBatchProfile::TBatchProfile(const std::string& path)
+TBatchProfile::TBatchProfile(const std::string& path, TSampleLoading loading)
     : environment_(CollectingEnvironment(messages_)), profile_(&environment_), registry_(&messages_), host_(profile_) {
-  loadResult_ = profile_.LoadFromFile(path);
+  loadResult_ = profile_.LoadFromFile(path, loading);
   environment_.Report(loadResult_);
 }
 

@@ -17,7 +17,7 @@ class TBatchProfile {
  public:
   // Throws TFileError when the file cannot be opened; a rejected file leaves a profile without samples and
   // its message in Messages().
-  explicit TBatchProfile(const std::string& path);
+  explicit TBatchProfile(const std::string& path, TSampleLoading loading = TSampleLoading::All);
   TBatchProfile(const TBatchProfile&) = delete;
   TBatchProfile& operator=(const TBatchProfile&) = delete;
 

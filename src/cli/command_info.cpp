@@ -131,7 +131,7 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   TLengthFields lengths;
   try {
     lengths = ReadLengthFields(path);
-    batch = std::make_unique<TBatchProfile>(path);
+    batch = std::make_unique<TBatchProfile>(path, TSampleLoading::SizeOnly);  // info shows no sample
   } catch (const TFileError& error) {
     err << "zarn info: " << error.what() << "\n";
     return 1;

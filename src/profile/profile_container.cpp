@@ -35,7 +35,7 @@ int T2Dview::NumTraces() const {
   return longTrace > 0 ? static_cast<int>(rawSize_ / (2LL * longTrace)) : 0;
 }
 
-TLoadResult T2Dview::LoadFromFile(const std::string& path) {
+TLoadResult T2Dview::LoadFromFile(const std::string& path, TSampleLoading loading) {
   TLoadResult result;
   if (path.empty()) {
     settings_.SetFileName(kUnnamedProfile);
@@ -43,16 +43,17 @@ TLoadResult T2Dview::LoadFromFile(const std::string& path) {
     TFileStream stream = TFileStream::OpenRead(path);
     hasData_ = true;
     raw_.clear();
-    exDat_.clear();
+    ResetExDat();
     rawSize_ = 0;
     result = settings_.ReadHeader(path, stream);
     if (result.Loaded() && stream.Remaining() > 2) {
       const std::int64_t remaining = stream.Remaining();
       if (remaining > INT32_MAX) throw TFileError("File is too large: \"" + path + "\"");
       rawSize_ = static_cast<std::int32_t>(remaining);
-      raw_.assign(static_cast<std::size_t>((rawSize_ + 1) / 2), 0);  // an odd last byte keeps its slot
-      stream.Read(raw_.data(), static_cast<std::size_t>(rawSize_));
-      ResetExDat();
+      if (loading == TSampleLoading::All) {
+        raw_.assign(static_cast<std::size_t>((rawSize_ + 1) / 2), 0);  // an odd last byte keeps its slot
+        stream.Read(raw_.data(), static_cast<std::size_t>(rawSize_));
+      }
     }
   }
   dataChanged_ = false;
@@ -81,8 +82,10 @@ void T2Dview::AppendTrace(std::span<const std::int16_t> samples) {
   const auto byteCount = static_cast<std::int64_t>(samples.size()) * 2;
   if (rawSize_ + byteCount > INT32_MAX) throw std::length_error("The profile cannot hold more samples");
   raw_.insert(raw_.end(), samples.begin(), samples.end());
-  exDat_.resize(raw_.size() - samples.size());
-  exDat_.insert(exDat_.end(), samples.begin(), samples.end());
+  if (workingCopied_) {
+    exDat_.resize(raw_.size() - samples.size());
+    exDat_.insert(exDat_.end(), samples.begin(), samples.end());
+  }
   rawSize_ += static_cast<std::int32_t>(byteCount);
   settings_.SetLongTrace(static_cast<std::int32_t>(samples.size()));
   if (OnTraceAppended) OnTraceAppended();
@@ -99,6 +102,17 @@ void T2Dview::AppendLastTrace() {
   if (settings_.Environment().playTraceSound) settings_.Environment().playTraceSound();
 }
 
-void T2Dview::ResetExDat() { exDat_.assign(raw_.begin(), raw_.end()); }
+void T2Dview::ResetExDat() {
+  exDat_.clear();
+  workingCopied_ = false;
+}
+
+std::vector<TSample>& T2Dview::WorkingCopy() const {
+  if (!workingCopied_) {
+    exDat_.assign(raw_.begin(), raw_.end());
+    workingCopied_ = true;
+  }
+  return exDat_;
+}
 
 }  // namespace dorvane

@@ -175,7 +175,7 @@ void T3Dview::PlaceProfile(const T2Dview& profile, int k) {
   const int first = static_cast<int>(std::clamp<std::int64_t>(-shift, 0, maxTraces_));
   const int last = static_cast<int>(std::clamp<std::int64_t>(maxTraces_ - shift, 0, maxTraces_));
   const std::uint8_t padding = ValueToIndex(0, mapping);
-  const std::vector<long double>& working = profile.ExDat();
+  const std::vector<TSample>& working = profile.ExDat();
   for (int b = 0; b < longTrace_; ++b) {
     std::uint8_t* row = volume_.pixels.data() + (static_cast<std::size_t>(b) * count + k) * volume_.width;
     for (int i = first; i < last; ++i) {

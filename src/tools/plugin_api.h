@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "base/sample.h"
+
 namespace dorvane::plugin {
 
 constexpr std::uint8_t kInterfaceVersion = 8;
@@ -47,7 +49,7 @@ class IHostProfile {
  public:
   virtual std::int32_t RawSize() const = 0;    // bytes of raw samples: NumSamples = round(RawSize / 2)
   virtual std::int32_t LongTrace() const = 0;  // samples per trace
-  virtual long double* ExDat() = 0;            // the working samples, trace after trace, read and write
+  virtual TSample* ExDat() = 0;            // the working samples, trace after trace, read and write
   virtual bool HasWindow() const = 0;          // dialogs are shown only for profiles in a window
   // WM_TOOLCHANGED: Notify returns after the host re-ran the chain; Post is handled after the caller returns.
   virtual void NotifyToolChanged() = 0;

@@ -8,7 +8,7 @@ std::int32_t TProfileHost::RawSize() const { return profile_.RawSize(); }
 
 std::int32_t TProfileHost::LongTrace() const { return profile_.Settings().LongTrace(); }
 
-long double* TProfileHost::ExDat() { return profile_.ExDat().empty() ? nullptr : profile_.ExDat().data(); }
+TSample* TProfileHost::ExDat() { return profile_.ExDat().empty() ? nullptr : profile_.ExDat().data(); }
 
 std::int32_t TProfileHost::Language() const {
   return hasWindow && language ? language() : plugin::kLanguageEnglish;

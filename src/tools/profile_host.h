@@ -16,7 +16,7 @@ class TProfileHost final : public plugin::IHostProfile {
 
   std::int32_t RawSize() const override;
   std::int32_t LongTrace() const override;
-  long double* ExDat() override;
+  TSample* ExDat() override;
   bool HasWindow() const override { return hasWindow; }
   void NotifyToolChanged() override { Call(notifyToolChanged); }
   void PostToolChanged() override { Call(postToolChanged); }

@@ -20,7 +20,7 @@ using AbsForm = TToolTest<TAbsTool>;
 TEST_F(AbsTool, RectifiesProcessedSamples) {
   Attach({-3.5L, 0.0L, 2.0L, -0.0L}, 4);
   tool.Execute(false);
-  EXPECT_EQ(host.samples, (std::vector<long double>{3.5L, 0.0L, 2.0L, 0.0L}));
+  EXPECT_EQ(host.samples, (std::vector<TSample>{3.5L, 0.0L, 2.0L, 0.0L}));
   EXPECT_FALSE(std::signbit(host.samples[3]));
 }
 
@@ -37,7 +37,7 @@ TEST_F(AbsTool, TwiceInAChainIsOnce) {
 TEST_F(AbsTool, IncompleteLastTraceKeepsItsSign) {
   Attach({-1, -2, -3, -4, -5}, 2);
   tool.Execute(false);
-  EXPECT_EQ(host.samples, (std::vector<long double>{1, 2, 3, 4, -5}));
+  EXPECT_EQ(host.samples, (std::vector<TSample>{1, 2, 3, 4, -5}));
 }
 
 TEST_F(AbsTool, ExecutingOffGivesTheInputCopy) {
@@ -45,7 +45,7 @@ TEST_F(AbsTool, ExecutingOffGivesTheInputCopy) {
   tool.SetExecuting(false);
   tool.Execute(false);
   EXPECT_EQ(host.samples, tool.InputCopy());
-  EXPECT_EQ(host.samples, (std::vector<long double>{-1, 2}));
+  EXPECT_EQ(host.samples, (std::vector<TSample>{-1, 2}));
 }
 
 TEST_F(AbsTool, BlockHasNoPayload) {

@@ -27,13 +27,30 @@ TEST_F(ComparatorTool, GatesWholeTracesAndPassesTheIncompleteOne) {
   Attach({-9.5L, 9.99L, -10.0L, 12.0L, -3.0L}, 2);
   tool.SetThreshold(10.0L);
   tool.Execute(false);
-  EXPECT_EQ(host.samples, (std::vector<long double>{0.0L, 0.0L, -10.0L, 12.0L, -3.0L}));
+  EXPECT_EQ(host.samples, (std::vector<TSample>{0.0L, 0.0L, -10.0L, 12.0L, -3.0L}));
 }
 
 TEST_F(ComparatorTool, NewToolUsesThresholdOne) {
   Attach({0.5L, -0.99L, 1.0L, -2.0L}, 4);
   tool.Execute(false);
-  EXPECT_EQ(host.samples, (std::vector<long double>{0.0L, 0.0L, 1.0L, -2.0L}));
+  EXPECT_EQ(host.samples, (std::vector<TSample>{0.0L, 0.0L, 1.0L, -2.0L}));
+}
+
+TEST_F(ComparatorTool, HistogramOfALongInputIsThatOfTheWholeInput) {
+  std::vector<TSample> samples(3 * 50000);  // more than one piece of the restart copy, kept as floats
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<TSample>(i * 7919 % 4001) / 2 - 1000;
+  Attach(samples, 50000);
+  tool.Execute(false);
+  const comparator::THistogram whole = comparator::BuildHistogram(samples.data(), samples.size());
+  const std::array<int, comparator::kHistogramBins> lengths = comparator::HistogramBarLengths(whole);
+  const QImage& picture = tool.BuildHistogram();
+  EXPECT_EQ(tool.MaxAmplitude(), whole.maxAmplitude);
+  for (int i = 0; i < comparator::kHistogramBins; ++i) {
+    const int row = comparator::kHistogramHeight - i;
+    if (row >= picture.height()) continue;
+    if (lengths[i] > 0) EXPECT_EQ(picture.pixelColor(lengths[i] - 1, row), QColor(Qt::black)) << i;
+    if (lengths[i] < picture.width()) EXPECT_EQ(picture.pixelColor(lengths[i], row), QColor(Qt::white)) << i;
+  }
 }
 
 TEST_F(ComparatorTool, BlockRoundTripsTheThreshold) {
@@ -84,7 +101,7 @@ TEST_F(ComparatorForm, WithoutExecutingTheSliderDoesNotRerunTheChain) {
 }
 
 TEST_F(ComparatorForm, InputOfZerosShowsAnEmptyHistogram) {
-  Attach(std::vector<long double>(64, 0.0L), 8);
+  Attach(std::vector<TSample>(64, 0.0L), 8);
   auto form = Open(true);
   EXPECT_EQ(tool.MaxAmplitude(), 0.0L);
   EXPECT_EQ(form->ThresholdLabel()->text(), "Treshold= 1 (max=0)");
@@ -103,13 +120,13 @@ TEST(ToolForms, ComparatorAndAdaptiveFilterDialogsHaveTheirFixedSizes) {
 }
 
 TEST_F(LikenerTool, FiltersEachTraceFromTheInputCopy) {
-  std::vector<long double> samples{0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0};
+  std::vector<TSample> samples{0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0};
   samples.insert(samples.end(), samples.begin(), samples.end());
   samples.push_back(7);  // incomplete last trace
   Attach(samples, 11);
   tool.Execute(false);
-  const std::vector<long double> trace{-5, 0, 0, 0, 0, 10, 0, 0, 0, 0, -5};
-  std::vector<long double> expected = trace;
+  const std::vector<TSample> trace{-5, 0, 0, 0, 0, 10, 0, 0, 0, 0, -5};
+  std::vector<TSample> expected = trace;
   expected.insert(expected.end(), trace.begin(), trace.end());
   expected.push_back(7);
   EXPECT_EQ(host.samples, expected);
@@ -132,7 +149,7 @@ TEST_F(LikenerTool, BlockHoldsBothBases) {
 }
 
 TEST_F(LikenerForm, SliderFeedsTheEditAndTheToolWhileExecuting) {
-  Attach(std::vector<long double>(40, 1.0L), 20);
+  Attach(std::vector<TSample>(40, 1.0L), 20);
   auto form = Open(true);
   EXPECT_EQ(form->windowTitle(), "Enter Tool Property");
   EXPECT_EQ(form->findChild<QLabel*>()->text(), "Vertical Base");
@@ -156,7 +173,7 @@ TEST_F(LikenerForm, SliderFeedsTheEditAndTheToolWhileExecuting) {
 }
 
 TEST_F(LikenerForm, WithoutExecutingOnlyTheDialogChanges) {
-  Attach(std::vector<long double>(40, 1.0L), 20);
+  Attach(std::vector<TSample>(40, 1.0L), 20);
   tool.SetExecuting(false);
   auto form = Open(false);
   form->BaseSlider()->setValue(9);
@@ -172,7 +189,7 @@ TEST_F(LikenerForm, WithoutExecutingOnlyTheDialogChanges) {
 TEST_F(LikenerForm, TextThatIsNotANumberIsReported) {
   auto& dialogs = static_cast<TScriptedDialogs&>(TDialogs::Current());
   dialogs.told.clear();
-  Attach(std::vector<long double>(40, 1.0L), 20);
+  Attach(std::vector<TSample>(40, 1.0L), 20);
   auto form = Open(false);
   form->BaseEdit()->setText("");
   EXPECT_TRUE(dialogs.told.isEmpty());
@@ -183,7 +200,7 @@ TEST_F(LikenerForm, TextThatIsNotANumberIsReported) {
 }
 
 TEST_F(LikenerForm, CaptionEditEnablesRestoreWithoutRenamingIt) {
-  Attach(std::vector<long double>(40, 1.0L), 20);
+  Attach(std::vector<TSample>(40, 1.0L), 20);
   auto form = Open(true);
   form->CaptionEdit()->setText("Band remover");
   emit form->CaptionEdit()->textEdited("Band remover");

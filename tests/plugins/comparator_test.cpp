@@ -9,15 +9,15 @@ namespace dorvane::comparator {
 namespace {
 
 TEST(ComparatorGate, ZeroesMagnitudesStrictlyBelowTheThreshold) {
-  std::vector<long double> samples{-9.5L, 9.99L, -10.0L, 12.0L};
-  ApplyThreshold(samples.data(), samples.size(), 10.0L);
-  EXPECT_EQ(samples, (std::vector<long double>{0.0L, 0.0L, -10.0L, 12.0L}));
+  std::vector<TSample> samples{-9.5L, 9.99L, -10.0L, 12.0L};
+  ApplyThreshold(samples, 10);
+  EXPECT_EQ(samples, (std::vector<TSample>{0.0L, 0.0L, -10.0L, 12.0L}));
 }
 
 TEST(ComparatorGate, ThresholdZeroChangesNothing) {
-  std::vector<long double> samples{-0.0L, 0.25L, -3.0L};
+  std::vector<TSample> samples{-0.0L, 0.25L, -3.0L};
   const auto before = samples;
-  ApplyThreshold(samples.data(), samples.size(), 0.0L);
+  ApplyThreshold(samples, 0);
   EXPECT_EQ(samples, before);
 }
 
@@ -58,7 +58,7 @@ TEST(ComparatorSlider, InputOfZerosStillHasAUsableRange) {
 }
 
 TEST(ComparatorHistogram, CountsMagnitudesInBinsOfTheLargest) {
-  const std::vector<long double> samples{0.0L, -100.0L, 50.0L, 50.0L, -0.2L, 0.3L};
+  const std::vector<TSample> samples{0.0L, -100.0L, 50.0L, 50.0L, -0.2L, 0.3L};
   const THistogram histogram = BuildHistogram(samples.data(), samples.size());
   EXPECT_EQ(histogram.maxAmplitude, 100.0L);
   EXPECT_EQ(histogram.counts[200], 1);
@@ -73,7 +73,7 @@ TEST(ComparatorHistogram, CountsMagnitudesInBinsOfTheLargest) {
 }
 
 TEST(ComparatorHistogram, InputOfZerosGivesAnEmptyHistogram) {
-  const std::vector<long double> samples(1000, 0.0L);
+  const std::vector<TSample> samples(1000, 0.0L);
   const THistogram histogram = BuildHistogram(samples.data(), samples.size());
   EXPECT_EQ(histogram.maxAmplitude, 0.0L);
   for (const auto count : histogram.counts) EXPECT_EQ(count, 0);

@@ -45,8 +45,8 @@ TFakeStream DepthgainBlock(const std::vector<depthgain::TDot>& points) {
 }
 
 TEST_F(DepthgainTool, NewToolLeavesSamplesAsTheyAre) {
-  std::vector<long double> samples(3 * 100 + 7);
-  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<long double>(i % 13) - 6.0L;
+  std::vector<TSample> samples(3 * 100 + 7);
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<TSample>(i % 13) - 6.0L;
   Attach(samples, 100);
   tool.Execute(false);
   EXPECT_EQ(host.samples, samples);
@@ -54,7 +54,7 @@ TEST_F(DepthgainTool, NewToolLeavesSamplesAsTheyAre) {
 }
 
 TEST_F(DepthgainTool, BulgeDoublesTheMiddleRowOfEveryTrace) {
-  Attach(std::vector<long double>(2 * 1022, 10.0L), 1022);
+  Attach(std::vector<TSample>(2 * 1022, 10.0L), 1022);
   TFakeStream stream = DepthgainBlock({{140, 0}, {160, 511}, {140, 1022}});
   tool.LoadFromStream(stream);
   tool.Execute(false);
@@ -66,7 +66,7 @@ TEST_F(DepthgainTool, BulgeDoublesTheMiddleRowOfEveryTrace) {
 }
 
 TEST_F(DepthgainTool, StoredPointsFitTheProfilesHeight) {
-  Attach(std::vector<long double>(900, 1.0L), 450);
+  Attach(std::vector<TSample>(900, 1.0L), 450);
   TFakeStream stream = DepthgainBlock({{140, 0}, {100, 300}, {150, 900}});
   tool.LoadFromStream(stream);
   EXPECT_EQ(tool.Curve().Points(), (std::vector<depthgain::TDot>{{140, 0}, {100, 150}, {150, 450}}));
@@ -79,7 +79,7 @@ TEST_F(DepthgainTool, StoredPointsFitTheProfilesHeight) {
 }
 
 TEST_F(DepthgainDialog, CurveRowsLineUpWithTheRadargram) {
-  Attach(std::vector<long double>(2 * 200, 1.0L), 200);
+  Attach(std::vector<TSample>(2 * 200, 1.0L), 200);
   host.zoomPerMille = 500;
   auto dialog = Open(false);
   EXPECT_EQ(dialog->windowTitle(), "DepthgainDialog");
@@ -92,7 +92,7 @@ TEST_F(DepthgainDialog, CurveRowsLineUpWithTheRadargram) {
 }
 
 TEST_F(DepthgainDialog, ATallCurveMovesTheWindowUpThenAsksForAFit) {
-  Attach(std::vector<long double>(2 * 500, 1.0L), 500);
+  Attach(std::vector<TSample>(2 * 500, 1.0L), 500);
   host.zoomPerMille = 400;  // 1250 rows: taller than the screen
   host.onFit = [this] { host.zoomPerMille = 1000; };
   host.client = {0, 200, 400, 900};
@@ -112,7 +112,7 @@ TEST_F(DepthgainDialog, ATallCurveMovesTheWindowUpThenAsksForAFit) {
 }
 
 TEST_F(DepthgainDialog, MouseEditsTheCurveAndPostsTheChange) {
-  Attach(std::vector<long double>(2 * 300, 1.0L), 300);
+  Attach(std::vector<TSample>(2 * 300, 1.0L), 300);
   auto dialog = Open(false);
 
   dialog->CurvePressed(200, 150, Qt::RightButton, Qt::NoModifier);
@@ -144,7 +144,7 @@ TEST_F(DepthgainDialog, MouseEditsTheCurveAndPostsTheChange) {
 }
 
 TEST_F(DepthgainDialog, CursorShowsWhatAClickWouldDo) {
-  Attach(std::vector<long double>(300, 1.0L), 300);
+  Attach(std::vector<TSample>(300, 1.0L), 300);
   auto dialog = Open(false);
   QWidget* area = dialog->CurveArea();
   dialog->CurveHovered(143, 4, Qt::NoModifier);
@@ -156,7 +156,7 @@ TEST_F(DepthgainDialog, CursorShowsWhatAClickWouldDo) {
 }
 
 TEST_F(DepthgainDialog, EscapeRestoresTheCurveThenClosesAsCancelled) {
-  Attach(std::vector<long double>(300, 1.0L), 300);
+  Attach(std::vector<TSample>(300, 1.0L), 300);
   auto dialog = Open(false);
   dialog->CurvePressed(200, 150, Qt::RightButton, Qt::NoModifier);
   PressEscape(*dialog);
@@ -165,7 +165,7 @@ TEST_F(DepthgainDialog, EscapeRestoresTheCurveThenClosesAsCancelled) {
 }
 
 TEST_F(DepthgainDialog, PictureShowsTheCurveAndTheSelection) {
-  Attach(std::vector<long double>(300, 1.0L), 300);
+  Attach(std::vector<TSample>(300, 1.0L), 300);
   auto dialog = Open(false);
   dialog->CurvePressed(200, 150, Qt::RightButton, Qt::NoModifier);
   const QImage& picture = dialog->Picture();
@@ -176,7 +176,7 @@ TEST_F(DepthgainDialog, PictureShowsTheCurveAndTheSelection) {
 }
 
 TEST_F(WaveletTool, DialogBuildsTheDefaultWaveletAfterShowing) {
-  Attach(std::vector<long double>(2 * 100, 5.0L), 100);
+  Attach(std::vector<TSample>(2 * 100, 5.0L), 100);
   EXPECT_EQ(tool.Coefficients().count, 0);
   auto form = Open(true);
   EXPECT_EQ(form->windowTitle(), "DlgForm");
@@ -192,7 +192,7 @@ TEST_F(WaveletTool, DialogBuildsTheDefaultWaveletAfterShowing) {
 }
 
 TEST_F(WaveletTool, TimeScaleChangeRebuildsOnceAndRestoreBringsItBack) {
-  Attach(std::vector<long double>(2 * 100, 5.0L), 100);
+  Attach(std::vector<TSample>(2 * 100, 5.0L), 100);
   auto form = Open(false);
   QApplication::processEvents();
   const int notified = host.notifications;
@@ -213,7 +213,7 @@ TEST_F(WaveletTool, TimeScaleChangeRebuildsOnceAndRestoreBringsItBack) {
 }
 
 TEST_F(WaveletTool, EscapeRestoresTheTimeScaleThenClosesAsCancelled) {
-  Attach(std::vector<long double>(2 * 100, 5.0L), 100);
+  Attach(std::vector<TSample>(2 * 100, 5.0L), 100);
   auto form = Open(false);
   QApplication::processEvents();
   form->TimeScaleBox()->setValue(120);
@@ -229,7 +229,7 @@ TEST_F(WaveletTool, EscapeRestoresTheTimeScaleThenClosesAsCancelled) {
 }
 
 TEST_F(WaveletTool, ExecuteCorrelatesAndAnEmptyWaveletGivesZeros) {
-  std::vector<long double> samples(2 * 64 + 3, 100.0L);
+  std::vector<TSample> samples(2 * 64 + 3, 100.0L);
   Attach(samples, 64);
   tool.Execute(false);
   for (std::size_t i = 0; i < 128; ++i) ASSERT_EQ(host.samples[i], 0.0L);
@@ -238,7 +238,7 @@ TEST_F(WaveletTool, ExecuteCorrelatesAndAnEmptyWaveletGivesZeros) {
   tool.BuildWavelet(190);
   tool.Execute(true);
   EXPECT_NEAR(static_cast<double>(host.samples[32]), 0.0, 0.01);
-  long double edge = 0.0L;
+  TSample edge = 0.0L;
   for (std::size_t j = 0; j < 14; ++j) edge = std::max(edge, std::fabs(host.samples[j]));
   EXPECT_GT(edge, 1.0L);  // near the trace's start the wavelet reaches beyond it
   EXPECT_EQ(host.processed, 4);
@@ -270,8 +270,8 @@ TEST_F(WaveletTool, BlockDeclaringTooManyCoefficientsIsRefused) {
 }
 
 TEST_F(WaveletTool, AreaIsThePictureAndAPickIsDrawn) {
-  std::vector<long double> samples(2 * 400);
-  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<long double>(i);
+  std::vector<TSample> samples(2 * 400);
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<TSample>(i);
   Attach(samples, 400);
   const plugin::TRect32 area = tool.GetPluginArea();
   EXPECT_EQ(area.right - area.left, 100);

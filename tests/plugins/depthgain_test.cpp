@@ -24,7 +24,7 @@ TEST(DepthgainCurve, NewCurveGainsOneInEveryRow) {
   const TListOfDots curve = NewCurve(1022);
   EXPECT_EQ(curve.Points(), (std::vector<TDot>{{140, 0}, {140, 1022}}));
   ASSERT_EQ(curve.RowGain().size(), 1022u);
-  for (const long double gain : curve.RowGain()) EXPECT_EQ(gain, 1.0L);
+  for (const TSample gain : curve.RowGain()) EXPECT_EQ(gain, 1.0L);
 }
 
 TEST(DepthgainCurve, BulgeToTheRightDoublesTheMiddleRow) {
@@ -146,9 +146,9 @@ TEST(DepthgainPayload, StoredPointsFarOutsideTheAreaAreBroughtIntoIt) {
   EXPECT_EQ(curve.Points(), (std::vector<TDot>{{140, 0}, {0, 40}, {280, 100}}));
   curve.Compute();
   ASSERT_EQ(curve.RowGain().size(), 100u);
-  for (const long double gain : curve.RowGain()) {
-    EXPECT_GE(gain, GainOfColumn(0, 280));
-    EXPECT_LE(gain, GainOfColumn(279, 280));
+  for (const TSample gain : curve.RowGain()) {
+    EXPECT_GE(gain, static_cast<TSample>(GainOfColumn(0, 280)));
+    EXPECT_LE(gain, static_cast<TSample>(GainOfColumn(279, 280)));
   }
 }
 

@@ -50,9 +50,9 @@ std::string Text(plugin::IPlugin& tool, std::uint32_t kind) {
   return buffer;
 }
 
-std::vector<long double> Ramp(std::size_t count) {
-  std::vector<long double> samples(count);
-  for (std::size_t i = 0; i < count; ++i) samples[i] = static_cast<long double>((i * 37) % 201) - 100.0L;
+std::vector<TSample> Ramp(std::size_t count) {
+  std::vector<TSample> samples(count);
+  for (std::size_t i = 0; i < count; ++i) samples[i] = static_cast<TSample>((i * 37) % 201) - 100.0L;
   return samples;
 }
 
@@ -87,13 +87,13 @@ TEST_P(ToolLibrary, RussianDescriptionIsWindows1251) {
 }
 
 TEST_P(ToolLibrary, RestartStartsFromTheInputCopyAndNotExecutingPassesThrough) {
-  const std::vector<long double> input = Ramp(3 * 50 + 7);
+  const std::vector<TSample> input = Ramp(3 * 50 + 7);
   TFakeProfileHost host(input, 50);
   TToolPtr tool = library->CreateObject();
   tool->SetProfile(&host);
   tool->Execute(false);
-  const std::vector<long double> output = host.samples;
-  EXPECT_EQ(std::vector<long double>(output.end() - 7, output.end()), std::vector<long double>(input.end() - 7, input.end()));
+  const std::vector<TSample> output = host.samples;
+  EXPECT_EQ(std::vector<TSample>(output.end() - 7, output.end()), std::vector<TSample>(input.end() - 7, input.end()));
   host.samples.assign(host.samples.size(), 3.0L);
   tool->Execute(true);
   EXPECT_EQ(host.samples, output);
@@ -177,9 +177,9 @@ TEST(ToolLibraries, AllFiveRegisterRunInAChainAndRoundTripThroughAToolList) {
   TToolChain chain(profile, host, registry, state);
   FillChain(chain, registry, host);
   chain.RunChain(0);
-  const std::vector<long double> processed = profile.ExDat();
-  EXPECT_TRUE(std::any_of(processed.begin(), processed.end(), [](long double x) { return x > 1.0L; }));
-  EXPECT_TRUE(std::none_of(processed.begin(), processed.end(), [](long double x) { return x < 0.0L; }));
+  const std::vector<TSample> processed = profile.ExDat();
+  EXPECT_TRUE(std::any_of(processed.begin(), processed.end(), [](TSample x) { return x > 1.0L; }));
+  EXPECT_TRUE(std::none_of(processed.begin(), processed.end(), [](TSample x) { return x < 0.0L; }));
 
   TMemoryStream list;
   chain.WriteToolList(list);
@@ -345,7 +345,7 @@ TEST(ToolLibraries, ALongProfileSurvivesEditsAndMovingSamplesDuringARun) {
   EXPECT_TRUE(state.waiting.empty());
 
   // What the picture shows is what the chain gives for the whole, longer profile.
-  const std::vector<long double> shown = profile.ExDat();
+  const std::vector<TSample> shown = profile.ExDat();
   chain.processEvents = nullptr;
   chain.RunChain(0);
   EXPECT_EQ(profile.ExDat(), shown);

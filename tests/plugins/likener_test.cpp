@@ -7,29 +7,29 @@
 namespace dorvane::likener {
 namespace {
 
-std::vector<long double> Filtered(const std::vector<long double>& trace, int base) {
-  std::vector<long double> out(trace.size());
+std::vector<TSample> Filtered(const std::vector<TSample>& trace, int base) {
+  std::vector<TSample> out(trace.size());
   FilterTrace(trace.data(), out.data(), trace.size(), base);
   return out;
 }
 
 TEST(AdaptiveFilter, SpikeWithBaseFive) {
-  const std::vector<long double> trace{0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0};
-  EXPECT_EQ(Filtered(trace, 5), (std::vector<long double>{-5, 0, 0, 0, 0, 10, 0, 0, 0, 0, -5}));
+  const std::vector<TSample> trace{0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0};
+  EXPECT_EQ(Filtered(trace, 5), (std::vector<TSample>{-5, 0, 0, 0, 0, 10, 0, 0, 0, 0, -5}));
 }
 
 TEST(AdaptiveFilter, TraceShorterThanTheBaseKeepsItsSamples) {
-  const std::vector<long double> trace{3, -1, 7};
+  const std::vector<TSample> trace{3, -1, 7};
   EXPECT_EQ(Filtered(trace, 5), trace);
 }
 
 TEST(AdaptiveFilter, ConstantTraceVanishesInsideAndHalvesNearTheEnds) {
-  const std::vector<long double> trace(12, 8.0L);
-  EXPECT_EQ(Filtered(trace, 3), (std::vector<long double>{4, 4, 4, 0, 0, 0, 0, 0, 0, 4, 4, 4}));
+  const std::vector<TSample> trace(12, 8.0L);
+  EXPECT_EQ(Filtered(trace, 3), (std::vector<TSample>{4, 4, 4, 0, 0, 0, 0, 0, 0, 4, 4, 4}));
 }
 
 TEST(AdaptiveFilter, BaseZeroGivesZeros) {
-  EXPECT_EQ(Filtered({1.5L, -2, 9}, 0), (std::vector<long double>{0, 0, 0}));
+  EXPECT_EQ(Filtered({1.5L, -2, 9}, 0), (std::vector<TSample>{0, 0, 0}));
 }
 
 TEST(AdaptiveFilterPayload, BothBasesRoundTripInTwoBytes) {

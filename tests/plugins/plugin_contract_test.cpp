@@ -109,7 +109,7 @@ TEST_P(PluginContract, StreamRoundTripGivesTheSameBlock) {
 TEST_P(PluginContract, ExecutingOffPassesTheInputThrough) {
   std::mt19937 random(5);
   std::uniform_real_distribution<double> value(-3000, 3000);
-  std::vector<long double> samples(64 * 40);
+  std::vector<TSample> samples(64 * 40);
   for (auto& s : samples) s = value(random);
   TFakeProfileHost host(samples, 64);
   TToolPtr tool = NewTool(host);
@@ -122,7 +122,7 @@ TEST_P(PluginContract, ExecutingOffPassesTheInputThrough) {
 }
 
 TEST_P(PluginContract, RestartRepeatsTheLastResult) {
-  std::vector<long double> samples(64 * 40);
+  std::vector<TSample> samples(64 * 40);
   for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = std::sin(i * 0.3) * 1000;
   TFakeProfileHost host(samples, 64);
   TToolPtr tool = NewTool(host);

@@ -70,15 +70,15 @@ TEST(WaveletBuild, SmallerTimeScaleStretchesTheWavelet) {
 }
 
 // The definition: out[j] = sum c[k] x[j + k - h], x outside 0 ... L - 2 counting as 0.
-std::vector<long double> ReferenceCorrelation(const TCoefficients& c, const std::vector<long double>& trace) {
+std::vector<TSample> ReferenceCorrelation(const TCoefficients& c, const std::vector<TSample>& trace) {
   const long L = static_cast<long>(trace.size());
   const long h = CorrelationShift(c.count);
-  std::vector<long double> out(trace.size());
+  std::vector<TSample> out(trace.size());
   for (long j = 0; j < L; ++j) {
-    long double s = 0.0L;
+    TSample s = 0;
     for (long k = 0; k < c.count; ++k) {
       const long p = j + k - h;
-      s += c.values[k] * (p >= 0 && p < L - 1 ? trace[p] : 0.0L);
+      s += static_cast<TSample>(c.values[k]) * (p >= 0 && p < L - 1 ? trace[p] : TSample{0});
     }
     out[j] = s;
   }
@@ -90,9 +90,9 @@ TEST(WaveletCorrelation, MatchesTheDefinitionExactly) {
   std::uniform_real_distribution<double> sample(-3000.0, 3000.0);
   const TCoefficients c = DefaultWavelet().coefficients;
   for (const std::size_t length : {1u, 2u, 5u, 27u, 30u, 511u}) {
-    std::vector<long double> trace(length);
+    std::vector<TSample> trace(length);
     for (auto& x : trace) x = sample(random);
-    std::vector<long double> out(length);
+    std::vector<TSample> out(length);
     TTraceCorrelator correlator(c, length);
     correlator.FilterTrace(trace.data(), out.data());
     EXPECT_EQ(out, ReferenceCorrelation(c, trace)) << length;
@@ -101,24 +101,24 @@ TEST(WaveletCorrelation, MatchesTheDefinitionExactly) {
 
 TEST(WaveletCorrelation, ConstantTraceFadesInsideAndLastSampleNeverCounts) {
   const TCoefficients c = DefaultWavelet().coefficients;
-  std::vector<long double> trace(200, 1000.0L);
-  std::vector<long double> out(200);
+  std::vector<TSample> trace(200, 1000.0L);
+  std::vector<TSample> out(200);
   TTraceCorrelator correlator(c, trace.size());
   correlator.FilterTrace(trace.data(), out.data());
   for (int j = 20; j < 180; ++j) EXPECT_NEAR(static_cast<double>(out[j]), 0.0, 0.05) << j;
   EXPECT_GT(std::fabs(static_cast<double>(out[2])), 1.0);
 
   trace.back() = 1e9L;
-  std::vector<long double> again(200);
+  std::vector<TSample> again(200);
   correlator.FilterTrace(trace.data(), again.data());
   EXPECT_EQ(again, out);
 }
 
 TEST(WaveletCorrelation, NoCoefficientsGiveZeros) {
-  std::vector<long double> trace{1, 2, 3}, out(3, 9.0L);
+  std::vector<TSample> trace{1, 2, 3}, out(3, 9.0L);
   TTraceCorrelator correlator(TCoefficients{}, 3);
   correlator.FilterTrace(trace.data(), out.data());
-  EXPECT_EQ(out, (std::vector<long double>{0, 0, 0}));
+  EXPECT_EQ(out, (std::vector<TSample>{0, 0, 0}));
 }
 
 TEST(WaveletPayload, CoefficientsRoundTripBitForBit) {

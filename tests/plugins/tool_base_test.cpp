@@ -11,7 +11,9 @@
 #include <QVBoxLayout>
 #include <QCoreApplication>
 #include <array>
+#include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include "support/tool_test.h"
 #include "plugins/common/parameter_form.h"
@@ -43,7 +45,7 @@ class TScaleTool final : public TParameterTool<std::int32_t, TScaleForm> {
   int processCalls = 0;
 
  protected:
-  void Process(std::span<long double> block, std::int64_t traces, std::int32_t longTrace) override {
+  void Process(std::span<TSample> block, std::int64_t traces, std::int32_t longTrace) override {
     ++processCalls;
     for (std::int64_t i = 0; i < traces * longTrace; ++i) block[static_cast<std::size_t>(i)] *= Factor();
   }
@@ -104,8 +106,8 @@ TEST(ToolBase, ExecutingOffPassesTheInputThroughAndKeepsACopy) {
   tool.SetProfile(&host);
   tool.SetExecuting(false);
   tool.Execute(false);
-  EXPECT_EQ(host.samples, (std::vector<long double>{1, -2, 3, -4}));
-  EXPECT_EQ(tool.InputCopy(), (std::vector<long double>{1, -2, 3, -4}));
+  EXPECT_EQ(host.samples, (std::vector<TSample>{1, -2, 3, -4}));
+  EXPECT_EQ(tool.InputCopy(), (std::vector<TSample>{1, -2, 3, -4}));
   EXPECT_EQ(tool.processCalls, 0);
 }
 
@@ -114,16 +116,53 @@ TEST(ToolBase, RestartTakesTheStoredInputNotTheCurrentSamples) {
   TScaleTool tool;
   tool.SetProfile(&host);
   tool.Execute(false);
-  EXPECT_EQ(host.samples, (std::vector<long double>{2, -4, 6, -8}));
+  EXPECT_EQ(host.samples, (std::vector<TSample>{2, -4, 6, -8}));
   host.samples = {100, 100, 100, 100};
   tool.Execute(true);
-  EXPECT_EQ(host.samples, (std::vector<long double>{2, -4, 6, -8}));
+  EXPECT_EQ(host.samples, (std::vector<TSample>{2, -4, 6, -8}));
   tool.Execute(true);
-  EXPECT_EQ(host.samples, (std::vector<long double>{2, -4, 6, -8}));
+  EXPECT_EQ(host.samples, (std::vector<TSample>{2, -4, 6, -8}));
 }
 
+// The restart copy takes the narrowest type that gives the input back bit for bit.
+struct TRestartCase {
+  std::vector<TSample> input;
+  TRestartCopy::TWidth width;
+  std::size_t bytesPerSample;
+};
+
+class ToolRestartCopy : public ::testing::TestWithParam<TRestartCase> {};
+
+TEST_P(ToolRestartCopy, NarrowestExactTypeAndTheSameRestart) {
+  const TRestartCase& c = GetParam();
+  TFakeProfileHost host(c.input, 2);
+  TScaleTool tool;
+  tool.SetProfile(&host);
+  tool.Execute(false);
+  const std::vector<TSample> processed = host.samples;
+  EXPECT_EQ(tool.RestartCopy().Width(), c.width);
+  EXPECT_EQ(tool.RestartCopy().Bytes(), c.input.size() * c.bytesPerSample);
+  host.samples.assign(c.input.size(), 7);
+  tool.Execute(true);
+  for (std::size_t i = 0; i < c.input.size(); ++i) {
+    EXPECT_EQ(std::memcmp(&host.samples[i], &processed[i], sizeof(TSample)), 0) << i;
+    EXPECT_EQ(std::memcmp(&tool.InputCopy()[i], &c.input[i], sizeof(TSample)), 0) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, ToolRestartCopy,
+    ::testing::Values(TRestartCase{{-32768, 32767, 0, 5}, TRestartCopy::TWidth::Int16, 2},
+                      TRestartCase{{32768, -1, 2, 3}, TRestartCopy::TWidth::Float, 4},
+                      TRestartCase{{1.5, -0.25, 3, 4}, TRestartCopy::TWidth::Float, 4},
+                      TRestartCase{{-0.0, 1, 2, 3}, TRestartCopy::TWidth::Float, 4},
+                      TRestartCase{{0.1, 1, 2, 3}, TRestartCopy::TWidth::Full, sizeof(TSample)},
+                      TRestartCase{{1e300, 1, 2, 3}, TRestartCopy::TWidth::Full, sizeof(TSample)},
+                      TRestartCase{{std::numeric_limits<TSample>::quiet_NaN(), 1, 2, 3}, TRestartCopy::TWidth::Full,
+                                   sizeof(TSample)}));
+
 TEST(ToolBase, SamplesOfAnIncompleteLastTraceStayAsTheyAre) {
-  std::vector<long double> samples(2500, 1.5L);
+  std::vector<TSample> samples(2500, 1.5L);
   TFakeProfileHost host(samples, 1000);
   TScaleTool tool;
   tool.SetProfile(&host);
@@ -140,7 +179,7 @@ TEST(ToolBase, FollowsAProfileThatGrew) {
   tool.Execute(false);
   host.samples = {1, 2, 3, 4};
   tool.Execute(false);
-  EXPECT_EQ(host.samples, (std::vector<long double>{2, 4, 6, 8}));
+  EXPECT_EQ(host.samples, (std::vector<TSample>{2, 4, 6, 8}));
   EXPECT_EQ(tool.InputCopy().size(), 4u);
 }
 

@@ -101,7 +101,38 @@ TEST_F(ProfileContainer, ResetExDatRestoresTheRawValues) {
   p.AppendTrace(std::vector<std::int16_t>{-32768, 32767});
   p.ExDat()[0] = 0.5L;
   p.ResetExDat();
-  EXPECT_EQ(p.ExDat(), (std::vector<long double>{-32768.0L, 32767.0L}));
+  EXPECT_EQ(p.ExDat(), (std::vector<TSample>{-32768.0L, 32767.0L}));
+}
+
+TEST_F(ProfileContainer, WorkingCopyIsMadeOnlyWhenAskedForAndFollowsAppendedTraces) {
+  THeaderFields f;
+  f.samples = {3, -4, 5, -6};
+  T2Dview p(&env);
+  p.LoadFromFile(Write("w.zarn", BuildProfile(f)));
+  EXPECT_FALSE(p.HasWorkingCopy());
+  p.AppendTrace(std::vector<std::int16_t>{7, 8});
+  EXPECT_FALSE(p.HasWorkingCopy());
+  EXPECT_EQ(p.ExDat(), (std::vector<TSample>{3, -4, 5, -6, 7, 8}));
+  EXPECT_TRUE(p.HasWorkingCopy());
+  p.ExDat()[0] = 0.5;
+  p.AppendTrace(std::vector<std::int16_t>{9, 10});
+  EXPECT_EQ(p.ExDat(), (std::vector<TSample>{0.5, -4, 5, -6, 7, 8, 9, 10}));
+  p.ResetExDat();
+  EXPECT_FALSE(p.HasWorkingCopy());
+}
+
+TEST_F(ProfileContainer, SizeOnlyLoadTellsWhatTheFileHoldsWithoutItsSamples) {
+  THeaderFields f;
+  f.longTrace = 1023;
+  f.samples.assign(3 * 1023, 9);
+  const std::string path = Write("size.zarn", BuildProfile(f));
+  T2Dview p(&env);
+  EXPECT_TRUE(p.LoadFromFile(path, TSampleLoading::SizeOnly).Loaded());
+  EXPECT_EQ(p.RawSize(), 3 * 1023 * 2);
+  EXPECT_EQ(p.NumTraces(), 3);
+  EXPECT_TRUE(p.RawData().empty());
+  EXPECT_FALSE(p.HasWorkingCopy());
+  EXPECT_EQ(p.Settings().LongTrace(), 1023);
 }
 
 TEST_F(ProfileContainer, UnopenableFileReachesTheCaller) {

@@ -79,7 +79,7 @@ class ChainsTest : public test::WindowTest {
     PressDefaultOfNextDialog();
     tools->AddClicked();
   }
-  static long double Smallest(TProfileWindow& window) {
+  static TSample Smallest(TProfileWindow& window) {
     const auto& samples = window.Profile().ExDat();
     return *std::min_element(samples.begin(), samples.end());
   }
@@ -312,8 +312,8 @@ TEST_F(ChainsTest, AllFiveToolsRunInOneChainAndComeBackFromTheToolList) {
   const TListOfTools& registry = form->ToolRegistry();
   for (const TDscrTool& tool : registry.Tools()) AddTool(QString::fromStdString(tool.name));
   ASSERT_EQ(window.Tools().Count(), 5);
-  const std::vector<long double> processed = window.Profile().ExDat();
-  EXPECT_NE(processed, std::vector<long double>(window.Profile().RawData().begin(), window.Profile().RawData().end()));
+  const std::vector<TSample> processed = window.Profile().ExDat();
+  EXPECT_NE(processed, std::vector<TSample>(window.Profile().RawData().begin(), window.Profile().RawData().end()));
   form->FileSave();
   CloseActive();
   ASSERT_TRUE(form->ProfileWindows().isEmpty());
@@ -423,7 +423,7 @@ TEST_F(ChainsTest, EditsClosingAndANewTraceDuringARunOfALongProfile) {
   EXPECT_EQ(window.Profile().NumSamples(), 16001 * 256);
 
   // The picture is what the chain gives for the longer profile.
-  const std::vector<long double> shown = window.Profile().ExDat();
+  const std::vector<TSample> shown = window.Profile().ExDat();
   const std::vector<std::uint8_t> picture = View(window).Radargram().IndexImage().pixels;
   tools->ExecuteAllClicked();
   EXPECT_EQ(window.Profile().ExDat(), shown);
@@ -435,7 +435,7 @@ TEST_F(ChainsTest, StopEndsALongRunAndExecuteAllRunsTheWholeChainAgain) {
   AddTool("Wavelet Filter");
   AddTool("Adaptive Filter");
   ASSERT_EQ(window.Tools().Count(), 2);
-  const std::vector<long double> whole = window.Profile().ExDat();
+  const std::vector<TSample> whole = window.Profile().ExDat();
 
   bool secondRan = false;
   window.Tools().entryChanged = [&](int index) {

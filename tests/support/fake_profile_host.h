@@ -12,12 +12,12 @@ namespace dorvane::test {
 
 class TFakeProfileHost final : public plugin::IHostProfile {
  public:
-  TFakeProfileHost(std::vector<long double> values, std::int32_t samplesPerTrace)
+  TFakeProfileHost(std::vector<TSample> values, std::int32_t samplesPerTrace)
       : samples(std::move(values)), longTrace(samplesPerTrace) {}
 
   std::int32_t RawSize() const override { return static_cast<std::int32_t>(samples.size() * 2); }
   std::int32_t LongTrace() const override { return longTrace; }
-  long double* ExDat() override { return samples.data(); }
+  TSample* ExDat() override { return samples.data(); }
   bool HasWindow() const override { return window; }
   void NotifyToolChanged() override {
     ++notifications;
@@ -43,7 +43,7 @@ class TFakeProfileHost final : public plugin::IHostProfile {
   void ProcessEvents() override { ++processed; }
   void* DialogParent() const override { return nullptr; }
 
-  std::vector<long double> samples;
+  std::vector<TSample> samples;
   std::int32_t longTrace;
   bool window = true;
   std::int32_t language = plugin::kLanguageEnglish;

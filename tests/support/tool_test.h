@@ -36,7 +36,7 @@ template <typename Tool>
 class TToolTest : public ::testing::Test {
  protected:
   // Gives the host these samples and attaches the tool, as the profile window does before a run.
-  void Attach(std::vector<long double> samples, std::int32_t longTrace) {
+  void Attach(std::vector<TSample> samples, std::int32_t longTrace) {
     host.samples = std::move(samples);
     host.longTrace = longTrace;
     tool.SetProfile(&host);

@@ -23,7 +23,7 @@ struct TCall {
 // Adds its offset to every sample of its input; the input is kept for restarts as the tool base does.
 class TRecordingTool final : public plugin::IPlugin {
  public:
-  TRecordingTool(std::string name, std::vector<TCall>& log, long double offset = 1)
+  TRecordingTool(std::string name, std::vector<TCall>& log, TSample offset = 1)
       : name_(std::move(name)), log_(log), offset_(offset) {}
   std::function<void()> onExecute;
   std::function<std::int32_t()> onDialog;
@@ -59,10 +59,10 @@ class TRecordingTool final : public plugin::IPlugin {
  private:
   std::string name_;
   std::vector<TCall>& log_;
-  long double offset_;
+  TSample offset_;
   bool executing_ = true;
   plugin::IHostProfile* profile_ = nullptr;
-  std::vector<long double> input_;
+  std::vector<TSample> input_;
 };
 
 class ChainTest : public ::testing::Test {
@@ -76,7 +76,7 @@ class ChainTest : public ::testing::Test {
   }
   ~ChainTest() override { std::filesystem::remove_all(dir); }
 
-  TRecordingTool* AddRecording(const std::string& name, long double offset = 1) {
+  TRecordingTool* AddRecording(const std::string& name, TSample offset = 1) {
     auto tool = std::make_unique<TRecordingTool>(name, log, offset);
     TRecordingTool* raw = tool.get();
     raw->SetProfile(&host);

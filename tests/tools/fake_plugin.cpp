@@ -118,7 +118,7 @@ class TFakeTool final : public IPlugin {
   std::string caption_ = FAKE_NAME;
   bool executing_ = true;
   std::int32_t offset_ = 1;
-  std::vector<long double> input_;
+  std::vector<TSample> input_;
 };
 
 }  // namespace

@@ -295,7 +295,7 @@ TEST_F(ChainTest, ARunAskedForInAnotherWindowRunsInThatWindowAfterThisOne) {
   EXPECT_EQ(log, (std::vector<TCall>{{"A", false}, {"B", false}}));
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(otherRuns, 1);
-  EXPECT_EQ(other.ExDat(), (std::vector<long double>{105, 205}));
+  EXPECT_EQ(other.ExDat(), (std::vector<TSample>{105, 205}));
   EXPECT_TRUE(state.waiting.empty());
 }
 

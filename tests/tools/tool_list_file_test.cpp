@@ -245,12 +245,12 @@ TEST_F(ToolListFile, StencilsAreListedAppliedAndCleared) {
   EXPECT_EQ(Texts(target), (std::vector<std::string>{"Rectifier", "Fake"}));
   EXPECT_TRUE(target.ToolsModified());
   EXPECT_EQ(otherRuns, 2);
-  EXPECT_EQ(other.ExDat(), (std::vector<long double>{-3, 9}));  // Abs is off, Fake adds 1
+  EXPECT_EQ(other.ExDat(), (std::vector<TSample>{-3, 9}));  // Abs is off, Fake adds 1
 
   target.ClearSet();
   EXPECT_EQ(target.Count(), 0);
   EXPECT_TRUE(target.ToolsModified());
-  EXPECT_EQ(other.ExDat(), (std::vector<long double>{-4, 8}));
+  EXPECT_EQ(other.ExDat(), (std::vector<TSample>{-4, 8}));
 }
 
 }  // namespace

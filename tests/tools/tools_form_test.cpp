@@ -118,14 +118,14 @@ TEST_F(ToolsForm, WhileTheChainRunsTheWindowIsBusyRefusesEditsAndStops) {
   EXPECT_TRUE(chain.Tool(0)->GetExecuting());
   EXPECT_TRUE(dialogs().told.isEmpty());
   EXPECT_TRUE(chain.LastRunStopped());
-  EXPECT_EQ(profile.ExDat(), (std::vector<long double>{-5, 5}));  // stopped before the first tool
+  EXPECT_EQ(profile.ExDat(), (std::vector<TSample>{-5, 5}));  // stopped before the first tool
   EXPECT_EQ(form.findChild<QStatusBar*>()->currentMessage(), "Run stopped before the end");
   EXPECT_EQ(form.ExecuteAllButton()->text(), "Execute all");
   EXPECT_TRUE(form.AddButton()->isEnabled());
 
   chain.processEvents = nullptr;
   form.ExecuteAllButton()->click();
-  EXPECT_EQ(profile.ExDat(), (std::vector<long double>{-3, 7}));
+  EXPECT_EQ(profile.ExDat(), (std::vector<TSample>{-3, 7}));
   EXPECT_EQ(form.findChild<QStatusBar*>()->currentMessage(), "2 tool(s)");
 }
 
@@ -138,19 +138,19 @@ TEST_F(ToolsForm, ADamagedStencilIsToldAndWhatWasReadIsApplied) {
   std::filesystem::resize_file(stencil, std::filesystem::file_size(stencil) - 2);
   form.RefreshStencils();
   form.ClearSetClicked();
-  ASSERT_EQ(profile.ExDat(), (std::vector<long double>{-5, 5}));
+  ASSERT_EQ(profile.ExDat(), (std::vector<TSample>{-5, 5}));
   form.StencilChosen(form.StencilBox()->findText("cut.stcl"));
   ASSERT_EQ(dialogs().told.size(), 1);
   EXPECT_EQ(dialogs().told.front(), QString::fromStdString("Stream read error in file \"" + stencil + "\""));
   EXPECT_EQ(TreeTexts(), QStringList{"Fake"});
-  EXPECT_EQ(profile.ExDat(), (std::vector<long double>{-4, 6}));
+  EXPECT_EQ(profile.ExDat(), (std::vector<TSample>{-4, 6}));
 }
 
 TEST_F(ToolsForm, AddShowsTheNewEntryAndRunsIt) {
   form.SetChain(&chain);
   AddFake();
   EXPECT_EQ(TreeTexts(), QStringList{"Fake"});
-  EXPECT_EQ(profile.ExDat(), (std::vector<long double>{-4, 6}));
+  EXPECT_EQ(profile.ExDat(), (std::vector<TSample>{-4, 6}));
   EXPECT_TRUE(chain.ToolsModified());
   form.chooseTool = [] { return QString(); };
   form.AddButton()->click();
@@ -163,7 +163,7 @@ TEST_F(ToolsForm, PopupExecutingRemoveAndMissingTools) {
   chain.Append(nullptr, "Gone");
   AddFake();
   ASSERT_EQ(TreeTexts(), (QStringList{"Fake", "Gone", "Fake"}));
-  EXPECT_EQ(profile.ExDat(), (std::vector<long double>{-3, 7}));
+  EXPECT_EQ(profile.ExDat(), (std::vector<TSample>{-3, 7}));
 
   form.ContextMenuAt(ItemCentre(0), {}, false);
   EXPECT_EQ(chain.CurrentIndex(), 0);
@@ -171,7 +171,7 @@ TEST_F(ToolsForm, PopupExecutingRemoveAndMissingTools) {
   form.ExecutingAction()->trigger();
   EXPECT_FALSE(chain.Tool(0)->GetExecuting());
   EXPECT_EQ(chain.Entry(0).icon, kIconStopped);
-  EXPECT_EQ(profile.ExDat(), (std::vector<long double>{-4, 6}));
+  EXPECT_EQ(profile.ExDat(), (std::vector<TSample>{-4, 6}));
 
   form.ContextMenuAt(ItemCentre(1), {}, false);  // selected, but no popup for a missing tool
   EXPECT_EQ(form.Tree()->currentItem(), form.Tree()->topLevelItem(1));
@@ -182,7 +182,7 @@ TEST_F(ToolsForm, PopupExecutingRemoveAndMissingTools) {
   form.Tree()->setCurrentItem(form.Tree()->topLevelItem(0));
   form.RemoveButton()->click();
   EXPECT_EQ(TreeTexts(), (QStringList{"Gone", "Fake"}));
-  EXPECT_EQ(profile.ExDat(), (std::vector<long double>{-4, 6}));
+  EXPECT_EQ(profile.ExDat(), (std::vector<TSample>{-4, 6}));
 }
 
 TEST_F(ToolsForm, DropMovesTheEntryInFrontOfTheTarget) {
@@ -220,12 +220,12 @@ TEST_F(ToolsForm, SaveSetApplyStencilAndClearSet) {
   form.StencilBox()->setCurrentIndex(1);
   form.StencilChosen(1);
   EXPECT_EQ(TreeTexts(), QStringList{"Fake"});
-  EXPECT_EQ(other.ExDat(), (std::vector<long double>{11, 21}));
+  EXPECT_EQ(other.ExDat(), (std::vector<TSample>{11, 21}));
   EXPECT_TRUE(otherChain.ToolsModified());
 
   form.ClearSetButton()->click();
   EXPECT_TRUE(TreeTexts().isEmpty());
-  EXPECT_EQ(other.ExDat(), (std::vector<long double>{10, 20}));
+  EXPECT_EQ(other.ExDat(), (std::vector<TSample>{10, 20}));
   EXPECT_EQ(form.StencilBox()->currentIndex(), 0);
 }
 

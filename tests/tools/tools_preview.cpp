@@ -28,7 +28,7 @@ QImage Radargram(const T2Dview& profile) {
   image.fill(128);
   for (int t = 0; t < traces; ++t)
     for (int s = 0; s < samples; ++s) {
-      const long double v = profile.ExDat()[static_cast<std::size_t>(t) * samples + s];
+      const TSample v = profile.ExDat()[static_cast<std::size_t>(t) * samples + s];
       image.setPixel(t, s, qRgb(0, 0, 0) | static_cast<QRgb>(std::clamp<int>(128 + std::lround(v / 64), 0, 255)) * 0x010101);
     }
   return image;

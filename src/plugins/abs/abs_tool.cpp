@@ -13,9 +13,8 @@ TAbsTool::TAbsTool()
                   "Выпрямитель (Инвертирует отрицательные сигналы. Используется вместе с низкочастотным "
                   "фильтром для обнаружения влаги)") {}
 
-void TAbsTool::Process(std::span<long double> block, std::int64_t traces, std::int32_t longTrace) {
-  const auto processed = static_cast<std::size_t>(traces * longTrace);
-  for (long double& sample : block.first(processed)) sample = std::fabs(sample);
+void TAbsTool::Process(std::span<TSample> block, std::int64_t, std::int32_t) {
+  for (TSample& sample : block) sample = std::fabs(sample);
 }
 
 std::unique_ptr<TToolDialog> TAbsTool::CreateDialog(QWidget* parent) { return std::make_unique<TAbsForm>(*this, parent); }

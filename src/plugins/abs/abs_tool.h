@@ -9,7 +9,7 @@ class TAbsTool final : public TCommonTool {
   TAbsTool();
 
  protected:
-  void Process(std::span<long double> block, std::int64_t traces, std::int32_t longTrace) override;
+  void Process(std::span<TSample> block, std::int64_t traces, std::int32_t longTrace) override;
   std::unique_ptr<TToolDialog> CreateDialog(QWidget* parent) override;
 };
 

@@ -52,28 +52,32 @@ std::int64_t TCommonTool::NumSamples() const {
 void TCommonTool::Execute(bool restart) {
   if (profile_ == nullptr) return;
   const std::int64_t count = NumSamples();
-  long double* exDat = profile_->ExDat();
+  TSample* exDat = profile_->ExDat();
   if (count <= 0 || exDat == nullptr) return;
-  inputCopy_.resize(static_cast<std::size_t>(count));
+  const std::span<TSample> working(exDat, static_cast<std::size_t>(count));
+  if (restart) {
+    inputCopy_.Resize(working.size());
+    inputCopy_.Restore(0, working);
+  } else {
+    inputCopy_.Keep(working);
+  }
   hasInputCopy_ = true;
-  if (!restart) std::copy_n(exDat, count, inputCopy_.begin());
-  // The working samples themselves serve as the temporary block: the same result without a third block.
-  if (restart || !executing_) std::copy(inputCopy_.begin(), inputCopy_.end(), exDat);
-  if (!executing_) return;
   const std::int32_t longTrace = profile_->LongTrace();
-  const std::int64_t traces = longTrace > 0 ? count / longTrace : 0;
-  Process(std::span<long double>(exDat, static_cast<std::size_t>(count)), traces, longTrace);
+  const std::int64_t traces = executing_ && longTrace > 0 ? count / longTrace : 0;
+  const std::span<TSample> processed = working.first(static_cast<std::size_t>(traces * longTrace));
+  if (traces > 0) Process(processed, traces, longTrace);
 }
 
 void TCommonTool::FilterTracesYielding(std::int64_t traces, std::int32_t longTrace, const TTraceFilter& filter) {
   const auto length = static_cast<std::size_t>(longTrace);
-  std::vector<long double> output(length);
+  std::vector<TSample> output(length);
   for (std::int64_t t = 0; t < traces; ++t) {
     const std::size_t start = static_cast<std::size_t>(t) * length;
-    filter(inputCopy_.data() + start, output.data());
-    long double* exDat = profile_->ExDat();
-    if (exDat != nullptr && static_cast<std::int64_t>(start + length) <= NumSamples())
+    TSample* exDat = profile_->ExDat();
+    if (exDat != nullptr && static_cast<std::int64_t>(start + length) <= NumSamples()) {
+      filter(exDat + start, output.data());
       std::copy(output.begin(), output.end(), exDat + start);
+    }
     profile_->ProcessEvents();
   }
 }
@@ -115,7 +119,7 @@ void TCommonTool::PutBackRestoreState() {
 
 std::unique_ptr<TToolDialog> TCommonTool::OpenDialog(bool adding) {
   if (!hasInputCopy_ && profile_ != nullptr && profile_->ExDat() != nullptr) {
-    inputCopy_.assign(profile_->ExDat(), profile_->ExDat() + NumSamples());
+    inputCopy_.Keep({profile_->ExDat(), static_cast<std::size_t>(NumSamples())});
     hasInputCopy_ = true;
   }
   language_ = profile_ != nullptr && profile_->HasWindow() ? profile_->Language() : plugin::kLanguageEnglish;

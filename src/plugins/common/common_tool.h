@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/sample.h"
+#include "plugins/common/restart_copy.h"
 #include "tools/plugin_api.h"
 
 class QWidget;
@@ -61,7 +63,9 @@ class TCommonTool : public TPlugin {
   void SetCaptionText(const std::string& caption) { SetCaption(caption.c_str()); }
   plugin::IHostProfile* Profile() const { return profile_; }
   bool HasInputCopy() const { return hasInputCopy_; }
-  const std::vector<long double>& InputCopy() const { return inputCopy_; }
+  // The tool's input as kept for restarts, widened back to working samples.
+  std::vector<TSample> InputCopy() const { return inputCopy_.Values(); }
+  const TRestartCopy& RestartCopy() const { return inputCopy_; }
   // round(RawSize / 2) of the attached profile, 0 without one.
   std::int64_t NumSamples() const;
 
@@ -76,13 +80,13 @@ class TCommonTool : public TPlugin {
   void PutBackRestoreState();
 
  protected:
-  // The processing step on the tool's input, in place: `traces` whole traces of `longTrace` samples at the
-  // start of `block`; samples after them must stay as they are.
-  virtual void Process(std::span<long double> block, std::int64_t traces, std::int32_t longTrace) = 0;
-  // For a Process that lets the user interface run after each trace: `filter` turns one trace of the input
-  // copy into `output`, which is then written into the working samples as the host holds them after the
-  // events before it (a trace appended meanwhile may have moved them). Never keep `block` across events.
-  using TTraceFilter = std::function<void(const long double* input, long double* output)>;
+  // The processing step on the tool's input, in place: `traces` whole traces of `longTrace` samples, the
+  // whole of `block`; samples after them stay as they are.
+  virtual void Process(std::span<TSample> block, std::int64_t traces, std::int32_t longTrace) = 0;
+  // For a Process that lets the user interface run after each trace: `filter` turns one trace of the working
+  // samples into `output`, which then replaces it; the samples are taken as the host holds them after the
+  // events before (a trace appended meanwhile may have moved them). Never keep `output` across events.
+  using TTraceFilter = std::function<void(const TSample* input, TSample* output)>;
   void FilterTracesYielding(std::int64_t traces, std::int32_t longTrace, const TTraceFilter& filter);
   virtual void SavePayload(plugin::IStream&) {}
   virtual void LoadPayload(plugin::IStream&) {}
@@ -98,7 +102,7 @@ class TCommonTool : public TPlugin {
   bool executing_ = true;
   plugin::IHostProfile* profile_ = nullptr;
   bool hasInputCopy_ = false;
-  std::vector<long double> inputCopy_;
+  TRestartCopy inputCopy_;
   bool savedExecuting_ = true;
   std::string savedCaption_;
 };

@@ -21,9 +21,8 @@ int RoundToInt(long double value) {
 
 }  // namespace
 
-void ApplyThreshold(long double* samples, std::size_t count, long double threshold) {
-  for (std::size_t i = 0; i < count; ++i)
-    if (threshold > std::fabs(samples[i])) samples[i] = 0.0L;
+void ApplyThreshold(std::span<TSample> samples, TSample threshold) {
+  for (TSample& sample : samples) sample = threshold > std::fabs(sample) ? TSample{0} : sample;
 }
 
 TThresholdSlider SliderFor(long double maxAmplitude, long double threshold) {

@@ -2,9 +2,11 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "base/byte_stream.h"
+#include "base/sample.h"
 
 namespace dorvane::comparator {
 
@@ -15,7 +17,7 @@ inline constexpr long double kDefaultThreshold = 1.0L;
 inline constexpr long double kDefaultMaxAmplitude = 5120.0L;
 
 // Zeroes every sample whose magnitude is strictly below the threshold.
-void ApplyThreshold(long double* samples, std::size_t count, long double threshold);
+void ApplyThreshold(std::span<TSample> samples, TSample threshold);
 
 // The vertical slider: the thumb at the top is the largest threshold, at the bottom threshold 0.
 struct TThresholdSlider {

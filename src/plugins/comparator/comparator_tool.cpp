@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 #include "plugins/comparator/comparator.h"
 #include "plugins/comparator/histogram.h"
 
@@ -14,9 +16,25 @@ TComparatorTool::TComparatorTool()
   histogramPicture_.fill(Qt::white);
 }
 
+THistogram TComparatorTool::InputHistogram() const {
+  // The restart copy is widened a piece at a time: no second copy of a long profile's input.
+  constexpr std::size_t kPiece = 1 << 16;
+  const TRestartCopy& input = RestartCopy();
+  std::vector<TSample> piece(std::min(kPiece, input.Size()));
+  THistogram histogram;
+  for (const auto pass : {&RaiseMaxAmplitude, &CountMagnitudes}) {
+    for (std::size_t first = 0; first < input.Size(); first += piece.size()) {
+      const std::size_t count = std::min(piece.size(), input.Size() - first);
+      input.Restore(first, std::span<TSample>(piece.data(), count));
+      pass(histogram, piece.data(), count);
+    }
+  }
+  return histogram;
+}
+
 const QImage& TComparatorTool::BuildHistogram() {
   if (!HasInputCopy()) return histogramPicture_;
-  const THistogram histogram = comparator::BuildHistogram(InputCopy().data(), InputCopy().size());
+  const THistogram histogram = InputHistogram();
   maxAmplitude_ = histogram.maxAmplitude;
   const auto lengths = HistogramBarLengths(histogram);
   histogramPicture_.fill(Qt::white);
@@ -31,8 +49,8 @@ const QImage& TComparatorTool::BuildHistogram() {
   return histogramPicture_;
 }
 
-void TComparatorTool::Process(std::span<long double> block, std::int64_t traces, std::int32_t longTrace) {
-  ApplyThreshold(block.data(), static_cast<std::size_t>(traces * longTrace), Threshold());
+void TComparatorTool::Process(std::span<TSample> block, std::int64_t, std::int32_t) {
+  ApplyThreshold(block, static_cast<TSample>(Threshold()));
 }
 
 }  // namespace dorvane::comparator

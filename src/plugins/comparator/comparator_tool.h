@@ -6,6 +6,7 @@
 #include "plugins/common/parameter_tool.h"
 #include "plugins/comparator/comparator.h"
 #include "plugins/comparator/comparator_form.h"
+#include "plugins/comparator/histogram.h"
 
 namespace dorvane::comparator {
 
@@ -20,11 +21,13 @@ class TComparatorTool final : public TParameterTool<long double, TComparatorForm
   const QImage& BuildHistogram();
 
  protected:
-  void Process(std::span<long double> block, std::int64_t traces, std::int32_t longTrace) override;
+  void Process(std::span<TSample> block, std::int64_t traces, std::int32_t longTrace) override;
   void WritePayloadTo(TByteStream& stream) override { WriteThreshold(stream, Params()); }
   void ReadPayloadFrom(TByteStream& stream) override { Params() = ReadThreshold(stream); }
 
  private:
+  THistogram InputHistogram() const;
+
   QImage histogramPicture_;
   long double maxAmplitude_;
 };

@@ -7,19 +7,27 @@
 
 namespace dorvane::comparator {
 
-THistogram BuildHistogram(const long double* samples, std::size_t count) {
-  THistogram histogram;
+void RaiseMaxAmplitude(THistogram& histogram, const TSample* samples, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
-    const long double magnitude = std::fabs(samples[i]);
+    const TSample magnitude = std::fabs(samples[i]);
     if (std::isfinite(magnitude) && magnitude > histogram.maxAmplitude) histogram.maxAmplitude = magnitude;
   }
-  if (histogram.maxAmplitude == 0.0L) return histogram;
+}
+
+void CountMagnitudes(THistogram& histogram, const TSample* samples, std::size_t count) {
+  if (histogram.maxAmplitude == 0) return;
   for (std::size_t i = 0; i < count; ++i) {
-    const long double magnitude = std::fabs(samples[i]);
+    const TSample magnitude = std::fabs(samples[i]);
     if (!std::isfinite(magnitude)) continue;
     const auto bin = RoundHalfEven(magnitude * (kHistogramBins - 1) / histogram.maxAmplitude);
     ++histogram.counts[static_cast<std::size_t>(bin)];
   }
+}
+
+THistogram BuildHistogram(const TSample* samples, std::size_t count) {
+  THistogram histogram;
+  RaiseMaxAmplitude(histogram, samples, count);
+  CountMagnitudes(histogram, samples, count);
   return histogram;
 }
 
@@ -28,7 +36,7 @@ std::array<int, kHistogramBins> HistogramBarLengths(const THistogram& histogram)
   const std::int64_t fullest = *std::max_element(histogram.counts.begin(), histogram.counts.end());
   if (fullest == 0) return lengths;
   for (int i = 0; i < kHistogramBins; ++i)
-    lengths[i] = static_cast<int>(std::ceil(static_cast<long double>(histogram.counts[i]) * kHistogramWidth / fullest));
+    lengths[i] = static_cast<int>(std::ceil(static_cast<TSample>(histogram.counts[i]) * kHistogramWidth / fullest));
   return lengths;
 }
 

@@ -23,15 +23,15 @@ void TDepthgain::Notify() {
   if (Profile() != nullptr) Profile()->PostToolChanged();
 }
 
-void TDepthgain::Process(std::span<long double>, std::int64_t traces, std::int32_t longTrace) {
+void TDepthgain::Process(std::span<TSample>, std::int64_t traces, std::int32_t longTrace) {
   // The gains at the profile's own height; the curve itself stays at the dialog's height, so repeated runs
   // do not wear its points down by rounding.
   TListOfDots rows = Curve();
   rows.SetHeight(longTrace);
   rows.Compute();
-  const std::vector<long double>& gain = rows.RowGain();
+  const std::vector<TSample>& gain = rows.RowGain();
   const auto length = static_cast<std::size_t>(longTrace);
-  FilterTracesYielding(traces, longTrace, [&](const long double* input, long double* output) {
+  FilterTracesYielding(traces, longTrace, [&](const TSample* input, TSample* output) {
     for (std::size_t s = 0; s < length; ++s) output[s] = input[s] * gain[s];
   });
 }

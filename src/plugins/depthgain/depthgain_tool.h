@@ -20,7 +20,7 @@ class TDepthgain final : public TParameterTool<TListOfDots, TDepthgainDialog> {
   TListOfDots& RestoreCurve() { return SavedParams(); }
 
  protected:
-  void Process(std::span<long double> block, std::int64_t traces, std::int32_t longTrace) override;
+  void Process(std::span<TSample> block, std::int64_t traces, std::int32_t longTrace) override;
   void WritePayloadTo(TByteStream& stream) override;
   void ReadPayloadFrom(TByteStream& stream) override;
 };

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "base/sample.h"
+
 namespace dorvane::depthgain {
 
 inline constexpr char kToolName[] = "Depthgain";
@@ -53,7 +55,7 @@ class TListOfDots {
   void Compute();
   // x of the curve in each row 0 ... height - 1, and the gain 2^((x - width / 2) / 20) of that row.
   const std::vector<std::int32_t>& RowX() const { return rowX_; }
-  const std::vector<long double>& RowGain() const { return rowGain_; }
+  const std::vector<TSample>& RowGain() const { return rowGain_; }
 
  private:
   void SortByDepth();
@@ -65,7 +67,7 @@ class TListOfDots {
   int width_;
   int height_;
   std::vector<std::int32_t> rowX_;
-  std::vector<long double> rowGain_;
+  std::vector<TSample> rowGain_;
 };
 
 }  // namespace dorvane::depthgain

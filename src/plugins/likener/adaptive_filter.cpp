@@ -1,16 +1,20 @@
 #include "plugins/likener/adaptive_filter.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace dorvane::likener {
 
-void FilterTrace(const long double* input, long double* output, std::size_t length, int verticalBase) {
+void FilterTrace(const TSample* input, TSample* output, std::size_t length, int verticalBase) {
   const auto b = static_cast<std::size_t>(verticalBase);
-  for (std::size_t i = 0; i < length; ++i) {
-    const long double up = i >= b ? input[i - b] : 0.0L;
-    const long double down = i + b < length ? input[i + b] : 0.0L;
-    output[i] = (2.0L * input[i] - up - down) / 2.0L;
-  }
+  const auto at = [&](std::size_t i, TSample up, TSample down) { output[i] = (2 * input[i] - up - down) / 2; };
+  // Stretches by the neighbours that exist (0 past the ends), no branch per sample: the middle one vectorises.
+  const std::size_t head = std::min(b, length);
+  const std::size_t tail = length > b ? length - b : 0;
+  for (std::size_t i = 0; i < std::min(head, tail); ++i) at(i, 0, input[i + b]);
+  for (std::size_t i = head; i < tail; ++i) at(i, input[i - b], input[i + b]);
+  for (std::size_t i = std::max(head, tail); i < length; ++i) at(i, input[i - b], 0);
+  for (std::size_t i = tail; i < head; ++i) at(i, 0, 0);
 }
 
 void WriteBases(TByteStream& stream, const TBases& bases) {

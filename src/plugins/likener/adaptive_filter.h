@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/byte_stream.h"
+#include "base/sample.h"
 
 namespace dorvane::likener {
 
@@ -22,7 +23,7 @@ struct TBases {
 };
 
 // One trace of `length` samples; neighbours outside the trace count as 0. `output` must not alias `input`.
-void FilterTrace(const long double* input, long double* output, std::size_t length, int verticalBase);
+void FilterTrace(const TSample* input, TSample* output, std::size_t length, int verticalBase);
 
 // Payload: horizontal base byte, vertical base byte.
 void WriteBases(TByteStream& stream, const TBases& bases);

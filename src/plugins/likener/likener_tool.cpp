@@ -4,9 +4,9 @@ namespace dorvane::likener {
 
 TLikener::TLikener() : TParameterTool(kToolName, kDescriptionEn, kDescriptionRuUtf8) {}
 
-void TLikener::Process(std::span<long double>, std::int64_t traces, std::int32_t longTrace) {
+void TLikener::Process(std::span<TSample>, std::int64_t traces, std::int32_t longTrace) {
   const auto length = static_cast<std::size_t>(longTrace);
-  FilterTracesYielding(traces, longTrace, [&](const long double* input, long double* output) {
+  FilterTracesYielding(traces, longTrace, [&](const TSample* input, TSample* output) {
     FilterTrace(input, output, length, VerticalBase());
   });
 }

@@ -15,7 +15,7 @@ class TLikener final : public TParameterTool<TBases, TDlgForm> {
   std::uint8_t HorizontalBase() const { return Params().horizontal; }
 
  protected:
-  void Process(std::span<long double> block, std::int64_t traces, std::int32_t longTrace) override;
+  void Process(std::span<TSample> block, std::int64_t traces, std::int32_t longTrace) override;
   void WritePayloadTo(TByteStream& stream) override { WriteBases(stream, Params()); }
   void ReadPayloadFrom(TByteStream& stream) override { Params() = ReadBases(stream); }
 };

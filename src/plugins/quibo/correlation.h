@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "base/sample.h"
 #include "plugins/quibo/wavelet.h"
 
 namespace dorvane::quibo {
@@ -13,13 +14,13 @@ class TTraceCorrelator {
   // Allocates once for traces of `traceLength` samples.
   TTraceCorrelator(const TCoefficients& coefficients, std::size_t traceLength);
   // `output` must not alias `input`; both hold traceLength samples.
-  void FilterTrace(const long double* input, long double* output);
+  void FilterTrace(const TSample* input, TSample* output);
 
  private:
-  std::vector<long double> coefficients_;
+  std::vector<TSample> coefficients_;
   std::size_t traceLength_;
   std::size_t shift_;
-  std::vector<long double> padded_;  // the trace framed by zeros: padded_[q] = x(q - shift)
+  std::vector<TSample> padded_;  // the trace framed by zeros: padded_[q] = x(q - shift)
 };
 
 }  // namespace dorvane::quibo

@@ -17,12 +17,12 @@ std::int32_t TWavelet::ShowDialog(bool adding) {
 void TWavelet::AreaPicked(std::int32_t trace, std::int32_t first, std::int32_t count) {
   pickedSegment_.clear();
   const std::int64_t longTrace = Profile() != nullptr ? Profile()->LongTrace() : 0;
-  const auto& input = InputCopy();
+  const auto held = static_cast<std::int64_t>(RestartCopy().Size());
   const std::int64_t start = static_cast<std::int64_t>(trace) * longTrace + first;
   // The host clamps the area to the profile; a segment outside the input copy is cut to what it holds.
-  if (trace >= 0 && first >= 0 && count > 0 && start < static_cast<std::int64_t>(input.size())) {
-    const std::int64_t end = std::min<std::int64_t>(start + count, static_cast<std::int64_t>(input.size()));
-    pickedSegment_.assign(input.begin() + start, input.begin() + end);
+  if (trace >= 0 && first >= 0 && count > 0 && start < held) {
+    pickedSegment_.resize(static_cast<std::size_t>(std::min<std::int64_t>(start + count, held) - start));
+    RestartCopy().Restore(static_cast<std::size_t>(start), pickedSegment_);
   }
   if (dialog_ != nullptr) dialog_->ShowPickedSegment();
 }
@@ -34,10 +34,10 @@ TBuiltWavelet TWavelet::BuildWavelet(int timeScale) {
   return built;
 }
 
-void TWavelet::Process(std::span<long double>, std::int64_t traces, std::int32_t longTrace) {
+void TWavelet::Process(std::span<TSample>, std::int64_t traces, std::int32_t longTrace) {
   TTraceCorrelator correlator(coefficients_, static_cast<std::size_t>(longTrace));
   FilterTracesYielding(traces, longTrace,
-                       [&](const long double* input, long double* output) { correlator.FilterTrace(input, output); });
+                       [&](const TSample* input, TSample* output) { correlator.FilterTrace(input, output); });
 }
 
 void TWavelet::WritePayloadTo(TByteStream& stream) {

@@ -24,20 +24,20 @@ class TWavelet final : public TParameterTool<TWaveletParameters, TDlgForm> {
   std::int32_t PickScale() const { return pickScale_; }
   const TCoefficients& Coefficients() const { return coefficients_; }
   std::int32_t MaxOffset() const { return maxOffset_; }
-  const std::vector<long double>& PickedSegment() const { return pickedSegment_; }
+  const std::vector<TSample>& PickedSegment() const { return pickedSegment_; }
   // Builds the wavelet for the picture's size at `timeScale` and keeps its coefficients.
   TBuiltWavelet BuildWavelet(int timeScale);
   void AttachDialog(TDlgForm* dialog) { dialog_ = dialog; }
 
  protected:
-  void Process(std::span<long double> block, std::int64_t traces, std::int32_t longTrace) override;
+  void Process(std::span<TSample> block, std::int64_t traces, std::int32_t longTrace) override;
   void WritePayloadTo(TByteStream& stream) override;
   void ReadPayloadFrom(TByteStream& stream) override;
 
  private:
   int pictureWidth_ = 100;
   int pictureHeight_ = 300;
-  std::vector<long double> pickedSegment_;
+  std::vector<TSample> pickedSegment_;
   std::int32_t pickScale_ = 10;
   TCoefficients coefficients_;
   std::int32_t maxOffset_ = 0;

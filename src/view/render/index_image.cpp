@@ -17,13 +17,13 @@ std::int32_t Divisor(const TIndexMapping& mapping) {
 }
 
 // Within 0 < x < 255 truncation is the floor, so halves go to even without a library call per sample.
-std::uint8_t IndexWithDivisor(long double value, std::int32_t divisor, std::int32_t brightness) {
-  const long double x = value * 100 / divisor + 127 + brightness;
+std::uint8_t IndexWithDivisor(TSample value, std::int32_t divisor, std::int32_t brightness) {
+  const TSample x = value * 100 / divisor + 127 + brightness;
   if (!(x < 255)) return x >= 255 ? 255 : 0;
   if (x <= 0) return 0;
   int index = static_cast<int>(x);
-  const long double fraction = x - index;
-  if (fraction > 0.5L || (fraction == 0.5L && (index & 1) != 0)) ++index;
+  const TSample fraction = x - index;
+  if (fraction > 0.5 || (fraction == 0.5 && (index & 1) != 0)) ++index;
   return static_cast<std::uint8_t>(std::min(index, 255));
 }
 
@@ -38,14 +38,9 @@ void Relayout(TIndexImage& image, int height) {
   image.height = height;
 }
 
-}  // namespace
-
-std::uint8_t ValueToIndex(long double value, const TIndexMapping& mapping) {
-  return IndexWithDivisor(value, Divisor(mapping), mapping.brightness);
-}
-
-TIndexImage BuildIndexImage(std::span<const long double> working, int longTrace, int columns,
-                            const TIndexMapping& mapping, bool mirrored, const TRenderProgress& progress) {
+template <typename TValue>
+TIndexImage BuildImage(std::span<const TValue> working, int longTrace, int columns, const TIndexMapping& mapping,
+                       bool mirrored, const TRenderProgress& progress) {
   TIndexImage image;
   image.width = std::max(columns, 0);
   image.height = std::max(longTrace, 0);
@@ -60,10 +55,10 @@ TIndexImage BuildIndexImage(std::span<const long double> working, int longTrace,
   }
   for (int column = 0; column < image.width; ++column) {
     const int trace = mirrored ? image.width - 1 - column : column;
-    const long double* values = working.data() + static_cast<std::size_t>(trace) * image.height;
+    const TValue* values = working.data() + static_cast<std::size_t>(trace) * image.height;
     std::uint8_t* out = image.pixels.data() + static_cast<std::size_t>(column) * image.height;
     for (int row = 0; row < image.height; ++row) {
-      const long double value = values[row];
+      const TSample value = values[row];
       if (!table.empty() && value >= kTableFirst && value < kTableFirst + kTableSize) {
         const auto whole = static_cast<std::int32_t>(static_cast<double>(value));
         if (whole == value) {
@@ -77,6 +72,22 @@ TIndexImage BuildIndexImage(std::span<const long double> working, int longTrace,
   }
   if (progress) progress(image.width, image.width);
   return image;
+}
+
+}  // namespace
+
+std::uint8_t ValueToIndex(TSample value, const TIndexMapping& mapping) {
+  return IndexWithDivisor(value, Divisor(mapping), mapping.brightness);
+}
+
+TIndexImage BuildIndexImage(std::span<const TSample> working, int longTrace, int columns,
+                            const TIndexMapping& mapping, bool mirrored, const TRenderProgress& progress) {
+  return BuildImage(working, longTrace, columns, mapping, mirrored, progress);
+}
+
+TIndexImage BuildIndexImage(std::span<const std::int16_t> raw, int longTrace, int columns,
+                            const TIndexMapping& mapping, bool mirrored, const TRenderProgress& progress) {
+  return BuildImage(raw, longTrace, columns, mapping, mirrored, progress);
 }
 
 void PutIndexColumn(TIndexImage& image, int column, std::span<const std::int16_t> samples,

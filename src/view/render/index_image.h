@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "base/sample.h"
+
 namespace dorvane {
 
 // How working values become palette indices: brightness, contrast and the stacking count of the profile.
@@ -17,7 +19,7 @@ struct TIndexMapping {
 
 // Palette index of a working value: w × 100 / (Sum × 4 × Contrast) + 127 + Brightness, rounded half to even and
 // clamped to 0..255. A divisor below 1 (never set by the program) counts as 1 rather than dividing by zero.
-std::uint8_t ValueToIndex(long double value, const TIndexMapping& mapping);
+std::uint8_t ValueToIndex(TSample value, const TIndexMapping& mapping);
 
 struct TIndexImage {
   int width = 2;   // columns (traces shown)
@@ -35,7 +37,10 @@ using TRenderProgress = std::function<void(int done, int total)>;
 
 // Builds the image of `columns` whole traces of `longTrace` samples from the working values; `mirrored` shows
 // the last trace at the left.
-TIndexImage BuildIndexImage(std::span<const long double> working, int longTrace, int columns,
+TIndexImage BuildIndexImage(std::span<const TSample> working, int longTrace, int columns,
+                            const TIndexMapping& mapping, bool mirrored, const TRenderProgress& progress = {});
+// The same from raw samples, for a profile whose working samples are still the raw ones.
+TIndexImage BuildIndexImage(std::span<const std::int16_t> raw, int longTrace, int columns,
                             const TIndexMapping& mapping, bool mirrored, const TRenderProgress& progress = {});
 
 // Draws the trace just acquired as column `column` (a new rightmost column when it equals the width).

@@ -37,7 +37,11 @@ bool TRadargram::Render(const T2Dview& profile, bool acquisitionRunning, const T
   factor_ = ComputeProportionalFactor(profile.Settings());
   const int columns = profile.NumSamples() / longTrace;
   const bool mirrored = !acquisitionRunning && profile.Settings().Direction() == TDirection::back;
-  index_ = BuildIndexImage(profile.ExDat(), longTrace, columns, MappingOf(profile), mirrored, progress);
+  // Without tools the working samples are the raw ones: drawn from those, no working copy is made.
+  index_ = profile.HasWorkingCopy()
+               ? BuildIndexImage(profile.ExDat(), longTrace, columns, MappingOf(profile), mirrored, progress)
+               : BuildIndexImage(std::span<const std::int16_t>(profile.RawData()), longTrace, columns,
+                                 MappingOf(profile), mirrored, progress);
   indexFromProfile_ = true;
   changedFrom_ = -1;
   return true;

@@ -6,7 +6,7 @@ namespace dorvane {
 namespace {
 
 struct TIndexCase {
-  long double value;
+  TSample value;
   std::int32_t brightness, contrast, sum;
   int index;
 };
@@ -29,7 +29,7 @@ TEST(ValueToIndex, ADivisorBelowOneCountsAsOne) {
 
 TEST(IndexImage, ColumnsAreTracesAndMirroringPutsTheLastTraceLeft) {
   // Three traces of two samples; a fourth, partial trace is not drawn.
-  const std::vector<long double> working = {0, 4, 40, 44, 80, 84, 200};
+  const std::vector<TSample> working = {0, 4, 40, 44, 80, 84, 200};
   const TIndexImage forth = BuildIndexImage(working, 2, 3, {}, false);
   ASSERT_EQ(forth.width, 3);
   ASSERT_EQ(forth.height, 2);
@@ -42,7 +42,7 @@ TEST(IndexImage, ColumnsAreTracesAndMirroringPutsTheLastTraceLeft) {
 }
 
 TEST(IndexImage, ProgressEndsAtTheTotal) {
-  std::vector<long double> working(200 * 3, 0);
+  std::vector<TSample> working(200 * 3, 0);
   std::vector<int> reports;
   BuildIndexImage(working, 3, 200, {}, false, [&](int done, int total) {
     EXPECT_EQ(total, 200);
@@ -80,9 +80,9 @@ namespace {
 // Large images look whole raw values up in a table; every value must map as ValueToIndex maps it.
 TEST(IndexImage, LargeImagesMapEveryValueAsTheFormula) {
   const int traces = 600, samples = 512;
-  std::vector<long double> working(static_cast<std::size_t>(traces) * samples);
+  std::vector<TSample> working(static_cast<std::size_t>(traces) * samples);
   for (std::size_t i = 0; i < working.size(); ++i) {
-    const long double whole = static_cast<long double>(static_cast<int>(i * 7919 % 70000) - 35000);
+    const TSample whole = static_cast<TSample>(static_cast<int>(i * 7919 % 70000) - 35000);
     working[i] = i % 3 == 0 ? whole + 0.5L : i % 5 == 0 ? whole * 1e6L : whole;
   }
   working[0] = 6;  // a half that rounds to even

@@ -56,6 +56,20 @@ TEST_F(RadargramTest, PartialTraceIsNotDrawnAndBackRunsAreMirrored) {
   EXPECT_EQ(radargram.IndexImage().At(0, 0), firstTraceTop);
 }
 
+TEST_F(RadargramTest, WithoutToolsTheRawSamplesAreDrawnAndNoWorkingCopyIsMade) {
+  AddTraces(700, 512);  // large enough for the lookup table of whole values
+  TRadargram fromRaw;
+  ASSERT_TRUE(fromRaw.Render(profile, false));
+  EXPECT_FALSE(profile.HasWorkingCopy());
+  profile.ExDat();  // a copy of the same values, as a chain run makes it
+  TRadargram fromCopy;
+  ASSERT_TRUE(fromCopy.Render(profile, false));
+  EXPECT_EQ(fromRaw.IndexImage().pixels, fromCopy.IndexImage().pixels);
+  profile.ExDat()[5] = 123.5;
+  fromCopy.Render(profile, false);
+  EXPECT_EQ(fromCopy.IndexImage().At(0, 5), ValueToIndex(123.5, {0, 100, profile.Settings().Sum()}));
+}
+
 TEST_F(RadargramTest, APaletteChangeRecoloursWithoutTouchingIndices) {
   AddTraces(20, 16);
   TRadargram radargram;
