@@ -1,4 +1,4 @@
-#include "plugins/common/plugin_language.h"
+#include "ui/language_module.h"
 
 #include <dlfcn.h>
 
@@ -59,16 +59,19 @@ std::string LanguageAbbreviation(std::int32_t language) {
 
 std::pair<std::string, std::string> LanguageModulePaths(const std::string& libraryPath,
                                                          const std::string& abbreviation) {
+  if (abbreviation.empty() || libraryPath.empty()) return {};
   const std::size_t slash = libraryPath.find_last_of('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
   const std::size_t dot = libraryPath.find_last_of('.');
-  if (abbreviation.empty() || dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-  const std::string stem = libraryPath.substr(0, dot + 1);
+  // The extension is replaced (Abs.so: Abs.RUS); a name without one (Linux programs) gets it appended.
+  const bool hasExtension = dot != std::string::npos && dot > nameStart;
+  const std::string stem = hasExtension ? libraryPath.substr(0, dot + 1) : libraryPath + ".";
   return {stem + abbreviation, stem + abbreviation.substr(0, 2)};
 }
 
-bool SwitchPluginLanguage(std::int32_t language) { return SwitchPluginLanguage(language, OwnLibraryPath()); }
+bool SwitchLanguageModule(std::int32_t language) { return SwitchLanguageModule(language, OwnLibraryPath()); }
 
-bool SwitchPluginLanguage(std::int32_t language, const std::string& libraryPath) {
+bool SwitchLanguageModule(std::int32_t language, const std::string& libraryPath) {
   const auto [full, shortened] = LanguageModulePaths(libraryPath, LanguageAbbreviation(language));
   std::unique_ptr<TLanguageModule> module = LoadModule(full);
   if (!module) module = LoadModule(shortened);

@@ -1,5 +1,5 @@
-// Language modules of a plug-in: Qt translation files beside the library, named like it with the language
-// abbreviation in place of its extension (Abs.RUS, then Abs.RU).
+// Language modules of a program or plug-in: Qt translation files beside it, named like it with the language
+// abbreviation in place of its extension (Abs.RUS, then Abs.RU; Dorvane2.RUS for a program without one).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -12,10 +12,10 @@ std::string OwnLibraryPath();
 std::string LanguageAbbreviation(std::int32_t language);
 // The candidate module paths for a library and an abbreviation, in the order they are tried.
 std::pair<std::string, std::string> LanguageModulePaths(const std::string& libraryPath, const std::string& abbreviation);
-// Installs the language module for `language` as the plug-in's translator, releasing the one loaded before.
+// Installs the language module for `language` as this library's translator, releasing the one loaded before.
 // Returns false and removes the previous module when none is found, so the built-in texts show.
-bool SwitchPluginLanguage(std::int32_t language);
+bool SwitchLanguageModule(std::int32_t language);
 // The same for a library at `libraryPath`.
-bool SwitchPluginLanguage(std::int32_t language, const std::string& libraryPath);
+bool SwitchLanguageModule(std::int32_t language, const std::string& libraryPath);
 
 }  // namespace dorvane
