@@ -6,12 +6,14 @@ set(DORVANE_PROGRAM_TRANSLATIONS Dorvane2 slicer3d)
 set(DORVANE_PLUGIN_TRANSLATIONS Abs Comparator Likener Depthgain Quibo)
 set(DORVANE_TRANSLATION_SOURCES)
 set(DORVANE_LANGUAGE_MODULES)
+set(DORVANE_PROGRAM_LANGUAGE_MODULES)  # those beside the programs, not the plug-ins
 foreach(name IN LISTS DORVANE_PROGRAM_TRANSLATIONS DORVANE_PLUGIN_TRANSLATIONS)
   set(source ${CMAKE_SOURCE_DIR}/data/translations/${name}_ru.ts)
   if(name IN_LIST DORVANE_PLUGIN_TRANSLATIONS)
     set(module ${DORVANE_PLUGIN_DIR}/${name}.RUS)
   else()
     set(module ${DORVANE_BIN_DIR}/${name}.RUS)
+    list(APPEND DORVANE_PROGRAM_LANGUAGE_MODULES ${module})
   endif()
   add_custom_command(OUTPUT ${module}
     COMMAND Qt6::lrelease -silent ${source} -qm ${module}
