@@ -595,6 +595,7 @@ void TMainForm::ApplyLanguage(int language) {
   const bool loaded =
       SwitchLanguageModule(language, options_.programPath.toStdString()) || language != kLanguageRussian;
   if (loaded) {
+    SwitchQtLanguage(language);  // the standard buttons and file dialogs
     // Every window re-applies its texts when Qt's language change reaches it; the rest follows here.
     emit LanguageApplied(language);
     actions_.english->setChecked(language == kLanguageEnglish);

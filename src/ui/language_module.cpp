@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
 
@@ -22,12 +23,6 @@ std::unique_ptr<TLanguageModule>& CurrentModule() {
   return module;
 }
 
-void ReleaseModule() {
-  auto& module = CurrentModule();
-  if (module && QCoreApplication::instance() != nullptr) QCoreApplication::removeTranslator(module->translator.get());
-  module.reset();
-}
-
 std::unique_ptr<TLanguageModule> LoadModule(const std::string& path) {
   if (path.empty()) return nullptr;
   QFile file(QString::fromStdString(path));
@@ -39,6 +34,15 @@ std::unique_ptr<TLanguageModule> LoadModule(const std::string& path) {
                                 static_cast<int>(module->data.size())))
     return nullptr;
   return module;
+}
+
+// Installs `module` in place of `current`, or only removes `current` when `module` is empty.
+bool Replace(std::unique_ptr<TLanguageModule>& current, std::unique_ptr<TLanguageModule> module) {
+  if (current && QCoreApplication::instance() != nullptr) QCoreApplication::removeTranslator(current->translator.get());
+  current = std::move(module);
+  if (!current) return false;
+  QCoreApplication::installTranslator(current->translator.get());
+  return true;
 }
 
 }  // namespace
@@ -75,11 +79,13 @@ bool SwitchLanguageModule(std::int32_t language, const std::string& libraryPath)
   const auto [full, shortened] = LanguageModulePaths(libraryPath, LanguageAbbreviation(language));
   std::unique_ptr<TLanguageModule> module = LoadModule(full);
   if (!module) module = LoadModule(shortened);
-  ReleaseModule();
-  if (!module) return false;
-  QCoreApplication::installTranslator(module->translator.get());
-  CurrentModule() = std::move(module);
-  return true;
+  return Replace(CurrentModule(), std::move(module));
+}
+
+bool SwitchQtLanguage(std::int32_t language) {
+  static std::unique_ptr<TLanguageModule> qtModule;
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  return Replace(qtModule, language == 1049 ? LoadModule((folder + "/qtbase_ru.qm").toStdString()) : nullptr);
 }
 
 }  // namespace dorvane

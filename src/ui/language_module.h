@@ -18,4 +18,8 @@ bool SwitchLanguageModule(std::int32_t language);
 // The same for a library at `libraryPath`.
 bool SwitchLanguageModule(std::int32_t language, const std::string& libraryPath);
 
+// Installs Qt's own translation of its standard dialogs and buttons for `language` (qtbase_ru for 1049) and
+// removes it for any other language; false when Qt has none for it.
+bool SwitchQtLanguage(std::int32_t language);
+
 }  // namespace dorvane

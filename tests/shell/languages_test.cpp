@@ -7,11 +7,14 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QUrl>
+#include <qcustomplot.h>
 #include <filesystem>
 
 #include "acquisition/settings_form.h"
 #include "shell/acquisition_wiring.h"
+#include "tools/tools_form.h"
 #include "window_test_support.h"
 
 namespace dorvane {
@@ -62,6 +65,8 @@ class LanguagesTest : public test::WindowTest {
 
 TEST_F(LanguagesTest, RussianRetranslatesTheOpenWindowsInPlaceAndEnglishBringsThemBack) {
   TMainForm& form = Start();
+  TToolsForm tools(form.ToolRegistry(), std::string(DORVANE_BIN_DIR) + "/plugins");
+  form.SetToolsWindow(tools);
   QAction* open = form.Actions().open;
   EXPECT_EQ(MenuTitles().front(), "&File");
   EXPECT_TRUE(form.Actions().english->isChecked());
@@ -74,6 +79,11 @@ TEST_F(LanguagesTest, RussianRetranslatesTheOpenWindowsInPlaceAndEnglishBringsTh
   EXPECT_EQ(MenuTitles(), (QStringList{"&Файл", "&Запись", "Настройки", "&Изображение", "&Окно", "&Справка"}));
   EXPECT_EQ(Settings().SurveyGroup()->title(), "Окно развёртки");
   EXPECT_EQ(FirstMedium(), "Воздух");
+  EXPECT_EQ(Settings().GainChart()->yAxis->label(), "Усиление, дБ");
+  EXPECT_EQ(tools.windowTitle(), "Инструменты");
+  EXPECT_EQ(tools.ExecuteAllButton()->text(), "Выполнить все");
+  // Qt's own texts of the message boxes and file dialogs follow too.
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
   EXPECT_TRUE(form.Actions().russian->isChecked());
   EXPECT_FALSE(form.Actions().english->isChecked());
   EXPECT_EQ(form.HelpFile(), "dorvane_ru.chm");
@@ -83,6 +93,8 @@ TEST_F(LanguagesTest, RussianRetranslatesTheOpenWindowsInPlaceAndEnglishBringsTh
   EXPECT_EQ(MenuTitles().front(), "&File");
   EXPECT_EQ(Settings().SurveyGroup()->title(), "Survey Window");
   EXPECT_EQ(FirstMedium(), "Air");
+  EXPECT_EQ(tools.ExecuteAllButton()->text(), "Execute all");
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
   EXPECT_TRUE(form.Actions().english->isChecked());
   EXPECT_FALSE(form.Actions().russian->isChecked());
 }
