@@ -636,6 +636,26 @@ Acquisition has stopped; the traces recorded so far are kept. Save the profile, 
         <source>Unable to write to %1</source>
         <translation>Не удаётся записать %1</translation>
     </message>
+    <message>
+        <source>Samples</source>
+        <translation>Отсчёты</translation>
+    </message>
+    <message>
+        <source>Depth, m</source>
+        <translation>Глубина, м</translation>
+    </message>
+    <message>
+        <source>Time, ns</source>
+        <translation>Время, нс</translation>
+    </message>
+    <message>
+        <source>, m</source>
+        <translation>, м</translation>
+    </message>
+    <message>
+        <source>, ns</source>
+        <translation>, нс</translation>
+    </message>
 </context>
 <context>
     <name>dorvane::TSplashForm</name>
@@ -702,15 +722,15 @@ Acquisition has stopped; the traces recorded so far are kept. Save the profile, 
     </message>
     <message>
         <source>Execute all</source>
-        <translation>Выполнить все</translation>
+        <translation>Выполнить</translation>
     </message>
     <message>
         <source>Clear Set</source>
-        <translation>Очистить набор</translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Save Set</source>
-        <translation>Сохранить набор</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Sets of Tools</source>

@@ -45,6 +45,12 @@ TDigitEdit* MakeDigitEdit(QWidget* parent, double minVal, double maxVal) {
 
 void SetRange(QCPAxis* axis, const TAxisRange& range) { axis->setRange(range.minimum, range.maximum); }
 
+// The texts of the label rules, translated where the window shows them.
+[[maybe_unused]] constexpr const char* kLabelRuleTexts[] = {
+    QT_TRANSLATE_NOOP("dorvane::TSettingsForm", "Samples"), QT_TRANSLATE_NOOP("dorvane::TSettingsForm", "Depth, m"),
+    QT_TRANSLATE_NOOP("dorvane::TSettingsForm", "Time, ns"), QT_TRANSLATE_NOOP("dorvane::TSettingsForm", ", m"),
+    QT_TRANSLATE_NOOP("dorvane::TSettingsForm", ", ns")};
+
 // Both link flags must be set again before traces flow with the new settings.
 void ClearLinkFlags(ISettingsHost& host) { host.Link().ClearAcceptance(); }
 
@@ -279,14 +285,14 @@ void TSettingsForm::RefreshSettings() {
   commentEdit_->setText(QString::fromStdString(settings.Caption()));
   setWindowTitle(tr("Settings of profile: %1").arg(QString::fromStdString(settings.FileName())));
   if (QAbstractButton* item = surveyButtons_->button(settings.Span())) item->setChecked(true);
-  surveyGroup_->setTitle(tr("Survey Window") + QString::fromStdString(SurveyWindowTitleSuffix(mode)));
+  surveyGroup_->setTitle(tr("Survey Window") + tr(SurveyWindowTitleSuffix(mode).c_str()));
   stepEdit_->SetValue(settings.OverStep());
   stackingEdit_->SetValue(settings.Sum());
   SetRange(traceChart_->yAxis, AmplitudeRange(settings.Sum()));
   if (traceChart_->graph(0)->data()->isEmpty())  // until a trace arrives, the axis spans the sampled range
     SetRange(traceChart_->xAxis, PositionRange(settings.Start(), settings.Stop()));
   knots_ = KnotsOf(settings);
-  traceChart_->xAxis->setLabel(QString::fromStdString(TraceAxisTitle(mode)));
+  traceChart_->xAxis->setLabel(tr(TraceAxisTitle(mode).c_str()));
   Commit();
   typeLabel_->setText(QString::fromStdString(TypeGPRName(static_cast<int>(settings.TypeGPR()))));
   const bool editable = !profile->HasData();
@@ -465,7 +471,7 @@ void TSettingsForm::PreviewTrace(std::span<const std::int16_t> samples) {
 }
 
 void TSettingsForm::AxisLabelModeChanged() {
-  traceChart_->xAxis->setLabel(QString::fromStdString(TraceAxisTitle(host_.Preferences().axisLabelMode)));
+  traceChart_->xAxis->setLabel(tr(TraceAxisTitle(host_.Preferences().axisLabelMode).c_str()));
   if (isVisible()) RefreshSettings();
 }
 

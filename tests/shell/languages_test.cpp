@@ -81,7 +81,7 @@ TEST_F(LanguagesTest, RussianRetranslatesTheOpenWindowsInPlaceAndEnglishBringsTh
   EXPECT_EQ(FirstMedium(), "Воздух");
   EXPECT_EQ(Settings().GainChart()->yAxis->label(), "Усиление, дБ");
   EXPECT_EQ(tools.windowTitle(), "Инструменты");
-  EXPECT_EQ(tools.ExecuteAllButton()->text(), "Выполнить все");
+  EXPECT_EQ(tools.ExecuteAllButton()->text(), "Выполнить");
   // Qt's own texts of the message boxes and file dialogs follow too.
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
   EXPECT_TRUE(form.Actions().russian->isChecked());
