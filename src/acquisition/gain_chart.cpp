@@ -17,20 +17,30 @@ QCPScatterStyle KnotStyle(const QColor& color) {
 
 TGainChart::TGainChart(QWidget* parent, std::function<QString(double)> positionLabel) : QCustomPlot(parent) {
   setMinimumSize(200, 120);
-  setToolTip(tr("Right-click adds a knot, drag moves it, Ctrl + right-click deletes it, "
-                "Shift + drag moves the curve"));
   curve_ = addGraph();
   curve_->setPen(QPen(Qt::red, 3));
   knots_ = addGraph();
   knots_->setLineStyle(QCPGraph::lsNone);
   xAxis->setRange(0, kLastPosition);
   yAxis->setRange(kLowestGain, kHighestGain);
-  yAxis->setLabel(tr("Depthgain, dB"));
   xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TLabelTicker(std::move(positionLabel))));
   xAxis->ticker()->setTickCount(4);
   yAxis->setTicker(QSharedPointer<QCPAxisTicker>(
       new TLabelTicker([](double g) { return QString::number(GainAxisLabel(g)); })));
   ShowKnots({}, false);
+  RetranslateUi();
+}
+
+void TGainChart::RetranslateUi() {
+  setToolTip(tr("Right-click adds a knot, drag moves it, Ctrl + right-click deletes it, "
+                "Shift + drag moves the curve"));
+  yAxis->setLabel(tr("Depthgain, dB"));
+  replot();
+}
+
+void TGainChart::changeEvent(QEvent* event) {
+  QCustomPlot::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
 }
 
 void TGainChart::ShowCurve(const TGainCurve& curve) {

@@ -39,7 +39,12 @@ class TGainChart final : public QCustomPlot {
   // The plotting area in chart pixels, from the first position and highest gain to the last and lowest.
   TPlotRect PlotRect() const;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void RetranslateUi();
+
   QCPGraph* curve_ = nullptr;
   QCPGraph* knots_ = nullptr;
 };

@@ -26,6 +26,7 @@
 #include "profile/span_table.h"
 #include "ui/dialog_facade.h"
 #include "ui/digit_edit.h"
+#include "ui/help_context.h"
 #include "view/render/chart_ranges.h"
 
 namespace dorvane {
@@ -44,13 +45,20 @@ TDigitEdit* MakeDigitEdit(QWidget* parent, double minVal, double maxVal) {
 
 void SetRange(QCPAxis* axis, const TAxisRange& range) { axis->setRange(range.minimum, range.maximum); }
 
+// The texts of the label rules, translated where the window shows them.
+[[maybe_unused]] constexpr const char* kLabelRuleTexts[] = {
+    QT_TRANSLATE_NOOP("dorvane::TSettingsForm", "Samples"), QT_TRANSLATE_NOOP("dorvane::TSettingsForm", "Depth, m"),
+    QT_TRANSLATE_NOOP("dorvane::TSettingsForm", "Time, ns"), QT_TRANSLATE_NOOP("dorvane::TSettingsForm", ", m"),
+    QT_TRANSLATE_NOOP("dorvane::TSettingsForm", ", ns")};
+
 // Both link flags must be set again before traces flow with the new settings.
 void ClearLinkFlags(ISettingsHost& host) { host.Link().ClearAcceptance(); }
 
 }  // namespace
 
 TSettingsForm::TSettingsForm(ISettingsHost& host, const std::string& programDir, int language, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), host_(host), programDir_(programDir) {
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), host_(host), programDir_(programDir),
+      texts_(staticMetaObject.className()) {
   setModal(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
@@ -65,6 +73,8 @@ TSettingsForm::TSettingsForm(ISettingsHost& host, const std::string& programDir,
   body->addWidget(BuildCharts(), 1);
   layout->addLayout(body);
   resize(550, 440);
+  setProperty(kHelpContextProperty, kHelpContext);
+  connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this, &TSettingsForm::HelpRequested);
   auto* f9 = new QShortcut(Qt::Key_F9, this);
   connect(f9, &QShortcut::activated, this, [this] {
     if (switchOn_->isEnabled()) switchOn_->toggle();
@@ -73,13 +83,30 @@ TSettingsForm::TSettingsForm(ISettingsHost& host, const std::string& programDir,
 
 void TSettingsForm::BuildMenu() {
   auto* bar = new QMenuBar(this);
-  QMenu* settings = bar->addMenu(tr("Se&ttings"));
-  settings->addAction(tr("&New"), this, &TSettingsForm::NewSettings);
-  settings->addAction(tr("&Open"), this, &TSettingsForm::OpenSettings);
-  settings->addAction(tr("&Save"), this, &TSettingsForm::SaveSettings);
-  settings->addAction(tr("Save as"), this, &TSettingsForm::SaveSettings);
-  bar->addAction(tr("General Preferences"), this, [this] { host_.ShowPreferences(); });
+  QMenu* settings = texts_.Text(bar->addMenu(QString()), QT_TR_NOOP("Se&ttings"));
+  texts_.Text(settings->addAction(QString(), this, &TSettingsForm::NewSettings), QT_TR_NOOP("&New"));
+  texts_.Text(settings->addAction(QString(), this, &TSettingsForm::OpenSettings), QT_TR_NOOP("&Open"));
+  texts_.Text(settings->addAction(QString(), this, &TSettingsForm::SaveSettings), QT_TR_NOOP("&Save"));
+  texts_.Text(settings->addAction(QString(), this, &TSettingsForm::SaveSettings), QT_TR_NOOP("Save as"));
+  texts_.Text(bar->addAction(QString(), this, [this] { host_.ShowPreferences(); }), QT_TR_NOOP("General Preferences"));
   static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
+}
+
+void TSettingsForm::SetMediaLanguage(int language) {
+  const std::vector<TMedium> media = LoadMedia(programDir_, language);
+  const QList<QAction*> entries = mediaMenu_->actions();
+  for (qsizetype i = 0; i < entries.size() && i < static_cast<qsizetype>(media.size()); ++i)
+    entries[i]->setText(QString::fromStdString(media[static_cast<std::size_t>(i)].name));
+}
+
+void TSettingsForm::RetranslateUi() {
+  texts_.Apply();
+  if (isVisible()) RefreshSettings();  // the captions that show the profile's values
+}
+
+void TSettingsForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
 }
 
 void TSettingsForm::BuildMediaMenu(const std::string& programDir, int language) {
@@ -98,26 +125,25 @@ QWidget* TSettingsForm::BuildToolBar() {
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(2);
-  const auto addButton = [&](const QString& text, void (TSettingsForm::*slot)()) {
-    auto* button = new QToolButton(bar);
+  const auto addButton = [&](const char* text, void (TSettingsForm::*slot)()) {
+    auto* button = texts_.Text(new QToolButton(bar), text);
     button->setAutoRaise(true);
-    button->setText(text);
     connect(button, &QToolButton::clicked, this, slot);
     row->addWidget(button);
   };
-  addButton(tr("New"), &TSettingsForm::NewSettings);
-  addButton(tr("Open"), &TSettingsForm::OpenSettings);
-  addButton(tr("Save"), &TSettingsForm::SaveSettings);
+  addButton(QT_TR_NOOP("New"), &TSettingsForm::NewSettings);
+  addButton(QT_TR_NOOP("Open"), &TSettingsForm::OpenSettings);
+  addButton(QT_TR_NOOP("Save"), &TSettingsForm::SaveSettings);
   directionButton_ = new QToolButton(bar);
   directionButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   directionButton_->setAutoRaise(true);
   connect(directionButton_, &QToolButton::clicked, this, &TSettingsForm::DirectionClicked);
   row->addWidget(directionButton_);
-  yesButton_ = new QPushButton(tr("&Yes"), bar);
+  yesButton_ = texts_.Text(new QPushButton(bar), QT_TR_NOOP("&Yes"));
   connect(yesButton_, &QPushButton::clicked, this, &TSettingsForm::CloseWindow);
   row->addWidget(yesButton_);
   commentEdit_ = new QLineEdit(bar);
-  commentEdit_->setToolTip(tr("Comment"));
+  texts_.Hint(commentEdit_, QT_TR_NOOP("Comment"));
   commentEdit_->setMinimumWidth(90);
   connect(commentEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (TSettingData* settings = Settings()) settings->SetCaption(text.toStdString());
@@ -134,7 +160,7 @@ QWidget* TSettingsForm::BuildLeftColumn() {
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
 
-  surveyGroup_ = new QGroupBox(tr("Survey Window"), column);
+  surveyGroup_ = texts_.Text(new QGroupBox(column), QT_TR_NOOP("Survey Window"));
   auto* grid = new QGridLayout(surveyGroup_);
   grid->setVerticalSpacing(0);
   surveyButtons_ = new QButtonGroup(this);
@@ -147,7 +173,7 @@ QWidget* TSettingsForm::BuildLeftColumn() {
   connect(surveyButtons_, &QButtonGroup::idClicked, this, &TSettingsForm::SurveyClicked);
   layout->addWidget(surveyGroup_);
 
-  auto* typeGroup = new QGroupBox(tr("Type of GPR"), column);
+  auto* typeGroup = texts_.Text(new QGroupBox(column), QT_TR_NOOP("Type of GPR"));
   auto* typeRow = new QHBoxLayout(typeGroup);
   typeLabel_ = new QLabel(typeGroup);
   QFont bold = typeLabel_->font();
@@ -159,7 +185,7 @@ QWidget* TSettingsForm::BuildLeftColumn() {
   odometerPanel_ = new QWidget(column);
   auto* odometerRow = new QHBoxLayout(odometerPanel_);
   odometerRow->setContentsMargins(0, 0, 0, 0);
-  odometerRow->addWidget(new QLabel(tr("Step of odometer, mm"), odometerPanel_));
+  odometerRow->addWidget(texts_.Text(new QLabel(odometerPanel_), QT_TR_NOOP("Step of odometer, mm")));
   odometerValue_ = new QLabel(odometerPanel_);
   odometerValue_->setFont(bold);
   odometerRow->addWidget(odometerValue_);
@@ -167,20 +193,19 @@ QWidget* TSettingsForm::BuildLeftColumn() {
   layout->addWidget(odometerPanel_);
 
   auto* values = new QGridLayout;
-  values->addWidget(new QLabel(tr("Speed of Light in media,"), column), 0, 0);
+  values->addWidget(texts_.Text(new QLabel(column), QT_TR_NOOP("Speed of Light in media,")), 0, 0);
   speedEdit_ = MakeDigitEdit(column, 30, 300);
   connect(speedEdit_, &TDigitEdit::Left, this, &TSettingsForm::SpeedLeft);
   values->addWidget(speedEdit_, 0, 1);
-  auto* mediaButton = new QToolButton(column);
-  mediaButton->setText(tr("m/mks"));
+  auto* mediaButton = texts_.Text(new QToolButton(column), QT_TR_NOOP("m/mks"));
   mediaButton->setMenu(mediaMenu_);
   mediaButton->setPopupMode(QToolButton::InstantPopup);
   values->addWidget(mediaButton, 0, 2);
-  values->addWidget(new QLabel(tr("Step Increment"), column), 1, 0);
+  values->addWidget(texts_.Text(new QLabel(column), QT_TR_NOOP("Step Increment")), 1, 0);
   stepEdit_ = MakeDigitEdit(column, 1, 50);
   connect(stepEdit_, &TDigitEdit::Left, this, &TSettingsForm::StepLeft);
   values->addWidget(stepEdit_, 1, 1);
-  values->addWidget(new QLabel(tr("Trace Stacking"), column), 2, 0);
+  values->addWidget(texts_.Text(new QLabel(column), QT_TR_NOOP("Trace Stacking")), 2, 0);
   stackingEdit_ = MakeDigitEdit(column, 1, 150);
   connect(stackingEdit_, &TDigitEdit::Left, this, &TSettingsForm::StackingLeft);
   values->addWidget(stackingEdit_, 2, 1);
@@ -193,9 +218,9 @@ QWidget* TSettingsForm::BuildLeftColumn() {
   range->addWidget(stopLabel_);
   layout->addLayout(range);
 
-  switchOn_ = new QPushButton(tr("Switch on"), column);
+  switchOn_ = texts_.Text(new QPushButton(column), QT_TR_NOOP("Switch on"));
   switchOn_->setCheckable(true);
-  switchOn_->setToolTip(tr("Live traces from the control unit (F9)"));
+  texts_.Hint(switchOn_, QT_TR_NOOP("Live traces from the control unit (F9)"));
   connect(switchOn_, &QPushButton::toggled, this, &TSettingsForm::SwitchToggled);
   layout->addWidget(switchOn_);
   return column;
@@ -214,7 +239,7 @@ QWidget* TSettingsForm::BuildCharts() {
   traceChart_->xAxis->ticker()->setTickCount(4);
   traceChart_->setContextMenuPolicy(Qt::CustomContextMenu);
   auto* traceMenu = new QMenu(traceChart_);
-  traceMenu->addAction(tr("Copy to BMP"), this, &TSettingsForm::CopyToBmp);
+  texts_.Text(traceMenu->addAction(QString(), this, &TSettingsForm::CopyToBmp), QT_TR_NOOP("Copy to BMP"));
   connect(traceChart_, &QWidget::customContextMenuRequested, traceMenu,
           [this, traceMenu](const QPoint& pos) { traceMenu->popup(traceChart_->mapToGlobal(pos)); });
   layout->addWidget(traceChart_, 1);
@@ -260,14 +285,14 @@ void TSettingsForm::RefreshSettings() {
   commentEdit_->setText(QString::fromStdString(settings.Caption()));
   setWindowTitle(tr("Settings of profile: %1").arg(QString::fromStdString(settings.FileName())));
   if (QAbstractButton* item = surveyButtons_->button(settings.Span())) item->setChecked(true);
-  surveyGroup_->setTitle(tr("Survey Window") + QString::fromStdString(SurveyWindowTitleSuffix(mode)));
+  surveyGroup_->setTitle(tr("Survey Window") + tr(SurveyWindowTitleSuffix(mode).c_str()));
   stepEdit_->SetValue(settings.OverStep());
   stackingEdit_->SetValue(settings.Sum());
   SetRange(traceChart_->yAxis, AmplitudeRange(settings.Sum()));
   if (traceChart_->graph(0)->data()->isEmpty())  // until a trace arrives, the axis spans the sampled range
     SetRange(traceChart_->xAxis, PositionRange(settings.Start(), settings.Stop()));
   knots_ = KnotsOf(settings);
-  traceChart_->xAxis->setLabel(QString::fromStdString(TraceAxisTitle(mode)));
+  traceChart_->xAxis->setLabel(tr(TraceAxisTitle(mode).c_str()));
   Commit();
   typeLabel_->setText(QString::fromStdString(TypeGPRName(static_cast<int>(settings.TypeGPR()))));
   const bool editable = !profile->HasData();
@@ -446,7 +471,7 @@ void TSettingsForm::PreviewTrace(std::span<const std::int16_t> samples) {
 }
 
 void TSettingsForm::AxisLabelModeChanged() {
-  traceChart_->xAxis->setLabel(QString::fromStdString(TraceAxisTitle(host_.Preferences().axisLabelMode)));
+  traceChart_->xAxis->setLabel(tr(TraceAxisTitle(host_.Preferences().axisLabelMode).c_str()));
   if (isVisible()) RefreshSettings();
 }
 

@@ -13,6 +13,7 @@
 #include "acquisition/link/gain_curve.h"
 #include "acquisition/link/knot_editing.h"
 #include "acquisition/settings_host.h"
+#include "ui/window_texts.h"
 
 class QButtonGroup;
 class QCustomPlot;
@@ -35,6 +36,7 @@ class TSettingsForm final : public QDialog {
   Q_OBJECT
  public:
   static constexpr int kSurveyItems = 15;  // survey windows of a radar model
+  static constexpr int kHelpContext = 46;  // the manual's topic of this window
 
   TSettingsForm(ISettingsHost& host, const std::string& programDir, int language, QWidget* parent = nullptr);
 
@@ -51,6 +53,14 @@ class TSettingsForm final : public QDialog {
   // "Save" and "Save as": a settings file; the profile keeps its own name and unsaved state.
   void SaveSettings();
   void CopyToBmp();
+  // The names of the media menu's entries from span.cfg's section of `language`; their speeds stay.
+  void SetMediaLanguage(int language);
+
+ signals:
+  // F1: the manual at this window's topic.
+  void HelpRequested();
+
+ public:
 
   // Parts exposed to the window tests.
   TDigitEdit* SpeedEdit() const { return speedEdit_; }
@@ -77,12 +87,14 @@ class TSettingsForm final : public QDialog {
   void hideEvent(QHideEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   QWidget* BuildToolBar();
   QWidget* BuildLeftColumn();
   QWidget* BuildCharts();
   void BuildMenu();
+  void RetranslateUi();
   void BuildMediaMenu(const std::string& programDir, int language);
   TSettingData* Settings();
   TPositionScale Scale();
@@ -111,6 +123,7 @@ class TSettingsForm final : public QDialog {
   QPointF lastMouse_;
   bool openDialogsInProgramDir_ = true;
   std::string programDir_;
+  TWindowTexts texts_;
 
   QLineEdit* commentEdit_ = nullptr;
   QToolButton* directionButton_ = nullptr;

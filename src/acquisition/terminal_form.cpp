@@ -18,14 +18,12 @@ namespace dorvane {
 
 TTerminalForm::TTerminalForm(TAcquisitionSession& session, const QString& capturePath, QWidget* parent)
     : QDialog(parent, Qt::Tool), session_(session), capturePath_(capturePath) {
-  setWindowTitle(tr("Terminal Window"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
   layout->setSpacing(2);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   auto* bar = new QHBoxLayout;
   captureButton_ = new QToolButton(this);
-  captureButton_->setText(tr("Capture to file"));
   captureButton_->setCheckable(true);
   captureButton_->setFocusPolicy(Qt::NoFocus);  // every key goes to the unit
   bar->addWidget(captureButton_);
@@ -44,7 +42,18 @@ TTerminalForm::TTerminalForm(TAcquisitionSession& session, const QString& captur
   connect(&session_, &TAcquisitionSession::LinkOpenChanged, this, [this] { ShowPortState({}); });
   connect(&session_, &TAcquisitionSession::LinkLost, this,
           [this](const QString& reason) { ShowPortState(tr("Port lost: %1").arg(reason)); });
+  RetranslateUi();
+}
+
+void TTerminalForm::RetranslateUi() {
+  setWindowTitle(tr("Terminal Window"));
+  captureButton_->setText(tr("Capture to file"));
   ShowPortState({});
+}
+
+void TTerminalForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
 }
 
 TTerminalForm::~TTerminalForm() { SetActive(false); }

@@ -37,9 +37,11 @@ class TTerminalForm final : public QDialog {
   QString PortState() const;
 
  protected:
+  void changeEvent(QEvent* event) override;
   bool event(QEvent* event) override;
 
  private:
+  void RetranslateUi();
   void SetActive(bool active);
   void Received(std::span<const std::uint8_t> bytes);
   void Send(const QByteArray& bytes);

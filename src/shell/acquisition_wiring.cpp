@@ -72,6 +72,8 @@ TAcquisitionWiring::TAcquisitionWiring(TMainForm& main) : QObject(&main), main_(
                                                      DialogWindowDefaults(), kSettingsWindowSection.keys);
   settingsForm_->setGeometry(place.left, place.top, place.width, place.height);
   if (place.state == TWindowState::Maximized) settingsForm_->setWindowState(Qt::WindowMaximized);
+  connect(&main_, &TMainForm::LanguageApplied, settingsForm_, &TSettingsForm::SetMediaLanguage);
+  connect(settingsForm_, &TSettingsForm::HelpRequested, &main_, &TMainForm::ShowHelp);
 
   lights_ = new TLinkLights(*session_, &main_);
   main_.SetLinkLights(lights_);
@@ -107,7 +109,7 @@ TAcquisitionWiring::TAcquisitionWiring(TMainForm& main) : QObject(&main), main_(
   terminal_ = std::make_unique<TTerminalCommand>(
       main_, *a.terminal,
       std::vector<QAction*>{a.stepButton, a.runButton, a.wheelButton, a.stepMenu, a.runMenu, a.wheelMenu},
-      *session_, QString::fromStdString(CaptureFilePath(main_.ProgramPath().toStdString())));
+      *session_, QString::fromStdString(CaptureFilePath(main_.UserFilesPath().toStdString())));
   connect(&main_, &TMainForm::PortSettingsRequested, this, &TAcquisitionWiring::ShowPortSettings);
   connect(&main_, &TMainForm::PreferencesRequested, this, &TAcquisitionWiring::ShowPreferences);
   connect(&main_, &TMainForm::ConfigurationWriting, this, &TAcquisitionWiring::WriteSetup);

@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 
 #include "acquisition/program_ports.h"
 #include "shell/acquisition_wiring.h"
@@ -34,6 +35,11 @@ void Pause(int milliseconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Answered before the application object exists, so that it needs no display.
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("Dorvane2 %s\n", qPrintable(ProgramVersion()));
+    return 0;
+  }
   TDorvaneApplication application(argc, argv);
   QApplication::setApplicationName("Dorvane2");
   QApplication::setApplicationVersion(ProgramVersion());

@@ -26,6 +26,7 @@
 
 #include "acquisition/link/traffic_log.h"
 #include "base/file_stream.h"
+#include "base/user_files.h"
 #include "shell/main_profile_window.h"
 #include "shell/open_zarn_dialog.h"
 #include "shell/pictures.h"
@@ -36,6 +37,8 @@
 #include "tools/tool_chain.h"
 #include "tools/tools_form.h"
 #include "ui/dialog_facade.h"
+#include "ui/help_context.h"
+#include "ui/language_module.h"
 #include "ui/window_position.h"
 #include "view/info_form.h"
 #include "view/profile_document.h"
@@ -64,18 +67,16 @@ class TBackgroundArea final : public QMdiArea {
   QPixmap picture_;
 };
 
-QAction* MakeAction(QObject* parent, const QString& text, const QString& hint = {}, const QString& icon = {},
-                    const QKeySequence& shortcut = {}) {
-  auto* action = new QAction(text, parent);
-  if (!hint.isEmpty()) action->setToolTip(hint);
+// An action without texts: RetranslateUi gives them in the current language.
+QAction* MakeAction(QObject* parent, const QString& icon = {}, const QKeySequence& shortcut = {}) {
+  auto* action = new QAction(parent);
   if (!icon.isEmpty()) action->setIcon(PictureIcon(icon));
   if (!shortcut.isEmpty()) action->setShortcut(shortcut);
   return action;
 }
 
-QAction* MakeToggle(QObject* parent, const QString& text, const QString& hint, const QString& icon,
-                    const QKeySequence& shortcut = {}) {
-  auto* action = MakeAction(parent, text, hint, icon, shortcut);
+QAction* MakeToggle(QObject* parent, const QString& icon = {}, const QKeySequence& shortcut = {}) {
+  auto* action = MakeAction(parent, icon, shortcut);
   action->setCheckable(true);
   return action;
 }
@@ -96,7 +97,7 @@ TPixelRect PixelRect(const QRect& rect) { return {rect.left(), rect.top(), rect.
 
 QString ConfigurationPathFor(const TMainFormOptions& options) {
   if (!options.configurationPath.isEmpty()) return options.configurationPath;
-  return QString::fromStdString(TConfiguration::PathForProgram(options.programPath.toStdString()));
+  return QString::fromStdString(TConfiguration::PathForProgram(UserFilesProgramPath(options.programPath.toStdString())));
 }
 
 // What an import/export plug-in may ask of the main window: file choice and errors through the dialogs,
@@ -170,7 +171,6 @@ class TPluginApplication final : public plugin::IHostApplication {
 TMainForm::TMainForm(TMainFormOptions options, QWidget* parent)
     : QMainWindow(parent), options_(std::move(options)), programDir_(ProgramDirOf(options_.programPath)) {
   setObjectName("TMainForm");
-  setWindowTitle(tr("...::: J E B_2 :::..."));
   setWindowIcon(PictureIcon("JEB2_300_M"));
   if (!options_.profileWindowFactory) {
     options_.profileWindowFactory = [](QWidget* parent, TProfileWindowHost& host) {
@@ -199,6 +199,7 @@ TMainForm::TMainForm(TMainFormOptions options, QWidget* parent)
   CreateMenus();
   CreateToolBars();
   CreateStatusBar();
+  RetranslateUi();
   ConnectCommands();
   connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { UpdateCommands(); });
 
@@ -225,54 +226,52 @@ TMainForm::~TMainForm() {
 
 void TMainForm::CreateActions() {
   auto& a = actions_;
-  a.create = MakeAction(this, tr("Create"), tr("Create Zarn File"), "create", QKeySequence("Ctrl+N"));
-  a.open = MakeAction(this, tr("&Open"), tr("Open Zarn File"), "open", QKeySequence("Ctrl+O"));
-  a.save = MakeAction(this, tr("&Save"), tr("Save Zarn File"), "save", QKeySequence("Ctrl+S"));
-  a.saveAs = MakeAction(this, tr("Save as"));
-  a.close = MakeAction(this, tr("Close"), tr("Close Zarn File"), "close", QKeySequence("Ctrl+F4"));
-  a.print = MakeAction(this, tr("Print"), tr("Print Zarn"), "print", QKeySequence("Ctrl+P"));
-  a.exit = MakeAction(this, tr("E&xit"));
-  a.exportBmp = MakeAction(this, tr("to BMP"));
-  a.exportWmf = MakeAction(this, tr("to WMF"));
-  a.exportDat = MakeAction(this, tr("to .dat"));
-  a.stepMenu = MakeToggle(this, tr("Step"), {}, {}, QKeySequence("F8"));
-  a.runMenu = MakeToggle(this, tr("Run "), {}, {}, QKeySequence("F9"));
-  a.wheelMenu = MakeToggle(this, tr("Run by Wheel"), {}, {}, QKeySequence("F10"));
-  a.stepButton = MakeToggle(this, tr("Step"), tr("Step"), "step");
-  a.runButton = MakeToggle(this, tr("Run"), tr("Run"), "run");
-  a.wheelButton = MakeToggle(this, tr("Run by Wheel"), tr("Run by Wheel"), "wheel");
-  a.portSettings = MakeAction(this, tr("Port Settings"), tr("Port Settings"), "port");
-  a.generalPreferences = MakeAction(this, tr("General Preferences"));
-  a.acquisitionSettings =
-      MakeAction(this, tr("Acquisition Settings"), tr("View Settings"), "settings", QKeySequence("Ctrl+A"));
-  a.english = MakeToggle(this, tr("English"), {}, {});
-  a.russian = MakeToggle(this, tr("Russian"), {}, {});
-  a.brightnessContrast =
-      MakeAction(this, tr("Brightness/Contrast"), tr("Brightness/Contrast"), "brightness", QKeySequence("Ctrl+F"));
-  a.zoomIn = MakeAction(this, tr("Zoom In"), tr("Zoom In"), "zoom_in", QKeySequence("Ctrl+L"));
-  a.zoomOut = MakeAction(this, tr("Zoom Out"), tr("Zoom Out"), "zoom_out", QKeySequence("Ctrl+K"));
-  a.zoomToWidth = MakeAction(this, tr("Zoom to Width"), {}, {}, QKeySequence("Ctrl+W"));
-  a.zoomToHeight = MakeAction(this, tr("Zoom to Height"), {}, {}, QKeySequence("Ctrl+H"));
-  a.openPalette = MakeAction(this, tr("&Open Palette"));
-  a.proportional = MakeToggle(this, tr("Height/Width Proportional"), tr("Height/Width Proportional"), "proportional");
-  a.editMarkers = MakeAction(this, tr("Edit markers data"), tr("Edit markers data"), "markers_edit");
-  a.showGrid = MakeToggle(this, tr("Show Grid"), tr("Show Grid"), "grid");
-  a.showTopoMarkers = MakeToggle(this, tr("Show topo markers"), tr("Show topo markers"), "topo_markers");
-  a.nullDepth = MakeAction(this, tr("Adjustment of null Depth"), tr("Adjustment of null Depth"), "null_depth");
-  a.traceTool = MakeToggle(this, tr("Trace Tool"), tr("Trace Tool"), "trace_tool");
-  a.handTool = MakeToggle(this, tr("Hand Tool"), tr("Hand Tool"), "hand");
-  a.info = MakeToggle(this, tr("Info"), {}, "info", QKeySequence("Ctrl+I"));
-  a.tools = MakeToggle(this, tr("Tools"), tr("Show Tools Panel"), "tools", QKeySequence("Ctrl+T"));
-  a.cascade = MakeAction(this, tr("&Cascade"));
-  a.arrangeIcons = MakeAction(this, tr("&Arrange Icons"));
-  a.minimizeAll = MakeAction(this, tr("&Minimize All"));
-  a.tileVertical = MakeAction(this, tr("Tiled &Vertical"));
-  a.tileHorizontal = MakeAction(this, tr("Tiled &Horizontal"));
-  a.help = MakeAction(this, tr("Help: dorvane2"), {}, {}, QKeySequence("F1"));
-  a.about = MakeAction(this, tr("About"));
-  a.terminal = MakeAction(this, tr("Terminal"), {}, {}, QKeySequence("Ctrl+Shift+F12"));
-  a.keypadPlus = MakeAction(this, "+", {}, {}, QKeySequence(Qt::KeypadModifier | Qt::Key_Plus));
-  a.keypadMinus = MakeAction(this, "-", {}, {}, QKeySequence(Qt::KeypadModifier | Qt::Key_Minus));
+  a.create = MakeAction(this, "create", QKeySequence("Ctrl+N"));
+  a.open = MakeAction(this, "open", QKeySequence("Ctrl+O"));
+  a.save = MakeAction(this, "save", QKeySequence("Ctrl+S"));
+  a.saveAs = MakeAction(this);
+  a.close = MakeAction(this, "close", QKeySequence("Ctrl+F4"));
+  a.print = MakeAction(this, "print", QKeySequence("Ctrl+P"));
+  a.exit = MakeAction(this);
+  a.exportBmp = MakeAction(this);
+  a.exportWmf = MakeAction(this);
+  a.exportDat = MakeAction(this);
+  a.stepMenu = MakeToggle(this, {}, QKeySequence("F8"));
+  a.runMenu = MakeToggle(this, {}, QKeySequence("F9"));
+  a.wheelMenu = MakeToggle(this, {}, QKeySequence("F10"));
+  a.stepButton = MakeToggle(this, "step");
+  a.runButton = MakeToggle(this, "run");
+  a.wheelButton = MakeToggle(this, "wheel");
+  a.portSettings = MakeAction(this, "port");
+  a.generalPreferences = MakeAction(this);
+  a.acquisitionSettings = MakeAction(this, "settings", QKeySequence("Ctrl+A"));
+  a.english = MakeToggle(this);
+  a.russian = MakeToggle(this);
+  a.brightnessContrast = MakeAction(this, "brightness", QKeySequence("Ctrl+F"));
+  a.zoomIn = MakeAction(this, "zoom_in", QKeySequence("Ctrl+L"));
+  a.zoomOut = MakeAction(this, "zoom_out", QKeySequence("Ctrl+K"));
+  a.zoomToWidth = MakeAction(this, {}, QKeySequence("Ctrl+W"));
+  a.zoomToHeight = MakeAction(this, {}, QKeySequence("Ctrl+H"));
+  a.openPalette = MakeAction(this);
+  a.proportional = MakeToggle(this, "proportional");
+  a.editMarkers = MakeAction(this, "markers_edit");
+  a.showGrid = MakeToggle(this, "grid");
+  a.showTopoMarkers = MakeToggle(this, "topo_markers");
+  a.nullDepth = MakeAction(this, "null_depth");
+  a.traceTool = MakeToggle(this, "trace_tool");
+  a.handTool = MakeToggle(this, "hand");
+  a.info = MakeToggle(this, "info", QKeySequence("Ctrl+I"));
+  a.tools = MakeToggle(this, "tools", QKeySequence("Ctrl+T"));
+  a.cascade = MakeAction(this);
+  a.arrangeIcons = MakeAction(this);
+  a.minimizeAll = MakeAction(this);
+  a.tileVertical = MakeAction(this);
+  a.tileHorizontal = MakeAction(this);
+  a.help = MakeAction(this, {}, QKeySequence("F1"));
+  a.about = MakeAction(this);
+  a.terminal = MakeAction(this, {}, QKeySequence("Ctrl+Shift+F12"));
+  a.keypadPlus = MakeAction(this, {}, QKeySequence(Qt::KeypadModifier | Qt::Key_Plus));
+  a.keypadMinus = MakeAction(this, {}, QKeySequence(Qt::KeypadModifier | Qt::Key_Minus));
   addAction(a.terminal);
   addAction(a.keypadPlus);
   addAction(a.keypadMinus);
@@ -290,68 +289,141 @@ void TMainForm::CreateActions() {
 
 void TMainForm::CreateMenus() {
   auto& a = actions_;
-  auto* file = menuBar()->addMenu(tr("&File"));
-  file->addAction(a.create);
-  file->addAction(a.open);
-  reopenMenu_ = file->addMenu(tr("&Reopen"));
+  auto& m = menus_;
+  m.file = menuBar()->addMenu(QString());
+  m.file->addAction(a.create);
+  m.file->addAction(a.open);
+  reopenMenu_ = m.file->addMenu(QString());
   for (auto* entry : a.reopen) reopenMenu_->addAction(entry);
-  importMenu_ = file->addMenu(tr("&Import"));
+  importMenu_ = m.file->addMenu(QString());
   importMenu_->menuAction()->setVisible(false);
-  file->addAction(a.save);
-  file->addAction(a.saveAs);
-  exportMenu_ = file->addMenu(tr("Export"));
+  m.file->addAction(a.save);
+  m.file->addAction(a.saveAs);
+  exportMenu_ = m.file->addMenu(QString());
   exportMenu_->addActions({a.exportBmp, a.exportWmf, a.exportDat});
-  file->addAction(a.close);
-  file->addAction(a.print);
-  file->addSeparator();
-  file->addAction(a.exit);
+  m.file->addAction(a.close);
+  m.file->addAction(a.print);
+  m.file->addSeparator();
+  m.file->addAction(a.exit);
 
-  auto* acquisition = menuBar()->addMenu(tr("&Acquisition"));
-  acquisition->addActions({a.stepMenu, a.runMenu, a.wheelMenu});
+  m.acquisition = menuBar()->addMenu(QString());
+  m.acquisition->addActions({a.stepMenu, a.runMenu, a.wheelMenu});
 
-  auto* preferences = menuBar()->addMenu(tr("Preferences"));
-  preferences->addActions({a.portSettings, a.generalPreferences, a.acquisitionSettings});
-  languagesMenu_ = preferences->addMenu(tr("Languages"));
+  m.preferences = menuBar()->addMenu(QString());
+  m.preferences->addActions({a.portSettings, a.generalPreferences, a.acquisitionSettings});
+  languagesMenu_ = m.preferences->addMenu(QString());
   languagesMenu_->addActions({a.english, a.russian});
   a.languages = languagesMenu_->menuAction();
 
-  pictureMenu_ = menuBar()->addMenu(tr("&Picture"));
+  pictureMenu_ = menuBar()->addMenu(QString());
   pictureMenu_->addActions({a.brightnessContrast, a.zoomIn, a.zoomOut, a.zoomToWidth, a.zoomToHeight, a.openPalette});
 
-  windowMenu_ = menuBar()->addMenu(tr("&Window"));
+  windowMenu_ = menuBar()->addMenu(QString());
   windowMenu_->addActions({a.info, a.tools});
   windowMenu_->addSeparator();
   windowMenu_->addActions({a.cascade, a.arrangeIcons, a.minimizeAll, a.tileVertical, a.tileHorizontal});
 
-  auto* help = menuBar()->addMenu(tr("&Help"));
-  help->addActions({a.help, a.about});
+  m.help = menuBar()->addMenu(QString());
+  m.help->addActions({a.help, a.about});
 }
 
 void TMainForm::CreateToolBars() {
   auto& a = actions_;
-  auto* top = addToolBar(tr("Main"));
-  top->setObjectName("TopToolBar");
-  top->setMovable(false);
-  top->setIconSize(QSize(24, 24));
-  top->addActions({a.create, a.open, a.save, a.close, a.print});
-  top->addSeparator();
-  top->addActions({a.stepButton, a.runButton, a.wheelButton});
-  top->addSeparator();
-  top->addActions({a.portSettings, a.acquisitionSettings, a.tools});
-  auto* spacer = new QWidget(top);
+  topToolBar_ = addToolBar(QString());
+  topToolBar_->setObjectName("TopToolBar");
+  topToolBar_->setMovable(false);
+  topToolBar_->setIconSize(QSize(24, 24));
+  topToolBar_->addActions({a.create, a.open, a.save, a.close, a.print});
+  topToolBar_->addSeparator();
+  topToolBar_->addActions({a.stepButton, a.runButton, a.wheelButton});
+  topToolBar_->addSeparator();
+  topToolBar_->addActions({a.portSettings, a.acquisitionSettings, a.tools});
+  auto* spacer = new QWidget(topToolBar_);
   spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-  top->addWidget(spacer);
-  lightsMargin_ = new QWidget(top);
+  topToolBar_->addWidget(spacer);
+  lightsMargin_ = new QWidget(topToolBar_);
   lightsMargin_->setFixedWidth(kLightsMargin);
-  lightsMarginAction_ = top->addWidget(lightsMargin_);
+  lightsMarginAction_ = topToolBar_->addWidget(lightsMargin_);
 
-  auto* left = new QToolBar(tr("Picture"), this);
-  left->setObjectName("LeftToolBar");
-  left->setMovable(false);
-  left->setIconSize(QSize(24, 24));
-  addToolBar(Qt::LeftToolBarArea, left);
-  left->addActions({a.proportional, a.zoomIn, a.zoomOut, a.brightnessContrast, a.editMarkers, a.showGrid,
-                    a.showTopoMarkers, a.nullDepth, a.traceTool, a.handTool});
+  leftToolBar_ = new QToolBar(this);
+  leftToolBar_->setObjectName("LeftToolBar");
+  leftToolBar_->setMovable(false);
+  leftToolBar_->setIconSize(QSize(24, 24));
+  addToolBar(Qt::LeftToolBarArea, leftToolBar_);
+  leftToolBar_->addActions({a.proportional, a.zoomIn, a.zoomOut, a.brightnessContrast, a.editMarkers, a.showGrid,
+                            a.showTopoMarkers, a.nullDepth, a.traceTool, a.handTool});
+}
+
+void TMainForm::RetranslateUi() {
+  setWindowTitle(tr("...::: J E B_2 :::..."));
+  auto& a = actions_;
+  struct TActionTexts {
+    QAction* action;
+    QString text, hint;
+  };
+  const TActionTexts texts[] = {
+      {a.create, tr("Create"), tr("Create Zarn File")},
+      {a.open, tr("&Open"), tr("Open Zarn File")},
+      {a.save, tr("&Save"), tr("Save Zarn File")},
+      {a.saveAs, tr("Save as"), {}},
+      {a.close, tr("Close"), tr("Close Zarn File")},
+      {a.print, tr("Print"), tr("Print Zarn")},
+      {a.exit, tr("E&xit"), {}},
+      {a.exportBmp, tr("to BMP"), {}},
+      {a.exportWmf, tr("to WMF"), {}},
+      {a.exportDat, tr("to .dat"), {}},
+      {a.stepMenu, tr("Step"), {}},
+      {a.runMenu, tr("Run "), {}},
+      {a.wheelMenu, tr("Run by Wheel"), {}},
+      {a.stepButton, tr("Step"), tr("Step")},
+      {a.runButton, tr("Run"), tr("Run")},
+      {a.wheelButton, tr("Run by Wheel"), tr("Run by Wheel")},
+      {a.portSettings, tr("Port Settings"), tr("Port Settings")},
+      {a.generalPreferences, tr("General Preferences"), {}},
+      {a.acquisitionSettings, tr("Acquisition Settings"), tr("View Settings")},
+      {a.english, tr("English"), {}},
+      {a.russian, tr("Russian"), {}},
+      {a.brightnessContrast, tr("Brightness/Contrast"), tr("Brightness/Contrast")},
+      {a.zoomIn, tr("Zoom In"), tr("Zoom In")},
+      {a.zoomOut, tr("Zoom Out"), tr("Zoom Out")},
+      {a.zoomToWidth, tr("Zoom to Width"), {}},
+      {a.zoomToHeight, tr("Zoom to Height"), {}},
+      {a.openPalette, tr("&Open Palette"), {}},
+      {a.proportional, tr("Height/Width Proportional"), tr("Height/Width Proportional")},
+      {a.editMarkers, tr("Edit markers data"), tr("Edit markers data")},
+      {a.showGrid, tr("Show Grid"), tr("Show Grid")},
+      {a.showTopoMarkers, tr("Show topo markers"), tr("Show topo markers")},
+      {a.nullDepth, tr("Adjustment of null Depth"), tr("Adjustment of null Depth")},
+      {a.traceTool, tr("Trace Tool"), tr("Trace Tool")},
+      {a.handTool, tr("Hand Tool"), tr("Hand Tool")},
+      {a.info, tr("Info"), {}},
+      {a.tools, tr("Tools"), tr("Show Tools Panel")},
+      {a.cascade, tr("&Cascade"), {}},
+      {a.arrangeIcons, tr("&Arrange Icons"), {}},
+      {a.minimizeAll, tr("&Minimize All"), {}},
+      {a.tileVertical, tr("Tiled &Vertical"), {}},
+      {a.tileHorizontal, tr("Tiled &Horizontal"), {}},
+      {a.help, tr("Help: dorvane2"), {}},
+      {a.about, tr("About"), {}},
+      {a.terminal, tr("Terminal"), {}},
+  };
+  for (const auto& [action, text, hint] : texts) {
+    action->setText(text);
+    action->setToolTip(hint.isEmpty() ? QString(text).remove('&') : hint);
+  }
+  auto& m = menus_;
+  m.file->setTitle(tr("&File"));
+  reopenMenu_->setTitle(tr("&Reopen"));
+  importMenu_->setTitle(tr("&Import"));
+  exportMenu_->setTitle(tr("Export"));
+  m.acquisition->setTitle(tr("&Acquisition"));
+  m.preferences->setTitle(tr("Preferences"));
+  languagesMenu_->setTitle(tr("Languages"));
+  pictureMenu_->setTitle(tr("&Picture"));
+  windowMenu_->setTitle(tr("&Window"));
+  m.help->setTitle(tr("&Help"));
+  topToolBar_->setWindowTitle(tr("Main"));
+  leftToolBar_->setWindowTitle(tr("Picture"));
 }
 
 void TMainForm::CreateStatusBar() {
@@ -431,6 +503,7 @@ void TMainForm::ConnectCommands() {
   connect(a.tileVertical, &QAction::triggered, this, [this] { TileProfileWindows(Qt::Horizontal); });
   connect(a.tileHorizontal, &QAction::triggered, this, [this] { TileProfileWindows(Qt::Vertical); });
   connect(a.about, &QAction::triggered, this, &TMainForm::ShowAbout);
+  connect(a.help, &QAction::triggered, this, &TMainForm::ShowHelp);
 }
 
 void TMainForm::ReadConfiguration() {
@@ -549,9 +622,26 @@ bool TMainForm::WriteConfiguration() {
 }
 
 void TMainForm::ApplyLanguage(int language) {
-  // Without a translation beside the program only the help file follows the language.
+  const Qt::WindowStates state = windowState();
   helpFile_ = language == kLanguageRussian ? "dorvane_ru.chm" : "dorvane_en.chm";
-  UpdateCommands();
+  // English is built in; without a Russian module beside the program only the help file follows the language.
+  const bool loaded =
+      SwitchLanguageModule(language, options_.programPath.toStdString()) || language != kLanguageRussian;
+  if (loaded) {
+    SwitchQtLanguage(language);  // the standard buttons and file dialogs
+    // Every window re-applies its texts when Qt's language change reaches it; the rest follows here.
+    emit LanguageApplied(language);
+    actions_.english->setChecked(language == kLanguageEnglish);
+    actions_.russian->setChecked(language == kLanguageRussian);
+    UpdateCommands();
+  }
+  setWindowState(state);
+}
+
+void TMainForm::ShowHelp() {
+  QWidget* active = QApplication::activeWindow();
+  const int context = active ? active->property(kHelpContextProperty).toInt() : 0;
+  OpenHelpPage(this, options_.helpOpener, programDir_, helpFile_, context);
 }
 
 void TMainForm::ShowAsConfigured() {
@@ -583,6 +673,7 @@ QRect TMainForm::MaximizedGeometry() const {
 
 void TMainForm::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
   if (event->type() == QEvent::WindowStateChange && isMaximized()) {
     // Leave room on the right for the info and tools windows.
     QTimer::singleShot(0, this, [this] {
@@ -991,8 +1082,10 @@ QString TMainForm::PortDevice() const {
   return options_.port.isEmpty() ? QString::fromStdString(settings_.port.device) : options_.port;
 }
 
-QString TMainForm::LogFilePath() const {
-  return QString::fromStdString(TrafficLogPath(options_.programPath.toStdString()));
+QString TMainForm::LogFilePath() const { return QString::fromStdString(TrafficLogPath(UserFilesPath().toStdString())); }
+
+QString TMainForm::UserFilesPath() const {
+  return QString::fromStdString(UserFilesProgramPath(options_.programPath.toStdString()));
 }
 
 void TMainForm::TileProfileWindows(Qt::Orientation orientation) {

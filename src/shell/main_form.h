@@ -11,6 +11,7 @@
 
 #include "shell/acquisition_commands.h"
 #include "shell/configuration.h"
+#include "shell/help_pages.h"
 #include "shell/profile_window.h"
 
 class QAction;
@@ -21,6 +22,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QProgressBar;
+class QToolBar;
 
 namespace dorvane {
 
@@ -45,12 +47,18 @@ struct TMainActions {
   std::array<QAction*, 9> reopen;
 };
 
+// Menus whose titles follow the language and that no other code reaches.
+struct TMainMenus {
+  QMenu *file, *acquisition, *preferences, *help;
+};
+
 struct TMainFormOptions {
   QString programPath;        // the executable; its folder is the program folder
   QString configurationPath;  // empty: beside the program
   QString port;               // a port for this run only (device path or "sim"); empty: as configured
   TProfileWindowFactory profileWindowFactory;  // empty: TMainProfileWindow
   std::function<void(const QString&)> reportInitialisation;  // plug-in scan progress: the splash line's text
+  THelpOpener helpOpener;     // empty: the desktop's browser
 };
 
 class TMainForm final : public QMainWindow, public TProfileWindowHost {
@@ -68,6 +76,8 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   void FileSave();
   void FileSaveAs();
   void FileClose();
+  // Help > "Help: dorvane2" (F1): the manual of the current language at the active window's help context.
+  void ShowHelp();
 
   // TProfileWindowHost.
   void AddToHistory(const QString& path) override;
@@ -102,6 +112,8 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   QString ProgramDir() const { return programDir_; }
   QString ProgramPath() const { return options_.programPath; }
   QString LogFilePath() const;
+  // The program's path for the files it writes beside itself; in the user's folder when the program's is read-only.
+  QString UserFilesPath() const;
   // The port to open: the one given for this run, otherwise the configured one.
   QString PortDevice() const;
   bool PortGivenForRun() const { return !options_.port.isEmpty(); }
@@ -147,6 +159,8 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   // Acquisition > Port Settings and Preferences > General Preferences.
   void PortSettingsRequested();
   void PreferencesRequested();
+  // The language changed and its texts are in place: windows with texts from data files (media names) follow.
+  void LanguageApplied(int language);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -160,6 +174,7 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   void CreateMenus();
   void CreateToolBars();
   void CreateStatusBar();
+  void RetranslateUi();
   void ConnectCommands();
   void ReadConfiguration();
   void CreateToolRegistry();
@@ -194,6 +209,9 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   TShellSettings settings_;
   TRecentFiles history_;
   TMainActions actions_{};
+  TMainMenus menus_{};
+  QToolBar* topToolBar_ = nullptr;
+  QToolBar* leftToolBar_ = nullptr;
   QMenu* reopenMenu_ = nullptr;
   QMenu* importMenu_ = nullptr;
   QMenu* pictureMenu_ = nullptr;

@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include "base/user_files.h"
 #include "base/window_placement.h"
 #include "shell/open_zarn_dialog.h"
 #include "shell/pictures.h"
@@ -29,7 +30,8 @@ namespace {
 
 QString ConfigurationPathOf(const TSlicerOptions& options) {
   if (!options.configurationPath.isEmpty()) return options.configurationPath;
-  const QFileInfo program(options.programPath);
+  // Beside the program, or in the user's folder when the program's cannot be written.
+  const QFileInfo program(QString::fromStdString(UserFilesProgramPath(options.programPath.toStdString())));
   return program.absolutePath() + "/" + program.completeBaseName().toLower() + ".ini";
 }
 
@@ -60,7 +62,7 @@ void TPictureMdiArea::paintEvent(QPaintEvent* event) {
 
 TD3ProjectsForm::TD3ProjectsForm(const TSlicerOptions& options, QWidget* parent)
     : QMainWindow(parent), messages_(this), ini_(ConfigurationPathOf(options).toStdString()), registry_(&messages_) {
-  setWindowTitle("3D Slicer");
+  setWindowTitle(tr("3D Slicer"));
   resize(711, 487);
   const TWindowPlacement placement =
       RestoreWindowPosition(*this, ini_, kMainWindowSection.name, DefaultPlacement(), kMainWindowSection.keys);
@@ -87,16 +89,16 @@ TD3ProjectsForm::~TD3ProjectsForm() = default;
 
 void TD3ProjectsForm::BuildActions() {
   LoadPictures();
-  CreateAction = new QAction(PictureIcon("create"), "Create 3D Project", this);
-  OpenAction = new QAction(PictureIcon("open"), "Open 3D Project", this);
-  AddAction = new QAction(style()->standardIcon(QStyle::SP_FileDialogNewFolder), "Add Zarn Files", this);
-  ExitAction = new QAction("Exit", this);
+  CreateAction = new QAction(PictureIcon("create"), tr("Create 3D Project"), this);
+  OpenAction = new QAction(PictureIcon("open"), tr("Open 3D Project"), this);
+  AddAction = new QAction(style()->standardIcon(QStyle::SP_FileDialogNewFolder), tr("Add Zarn Files"), this);
+  ExitAction = new QAction(tr("Exit"), this);
   connect(CreateAction, &QAction::triggered, this, &TD3ProjectsForm::CreateProject);
   connect(OpenAction, &QAction::triggered, this, &TD3ProjectsForm::OpenProject);
   connect(AddAction, &QAction::triggered, this, &TD3ProjectsForm::AddZarnFiles);
   connect(ExitAction, &QAction::triggered, this, &QWidget::close);
 
-  auto* toolbar = addToolBar("Projects");
+  auto* toolbar = addToolBar(tr("Projects"));
   toolbar->setMovable(false);
   toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
   toolbar->addAction(CreateAction);
@@ -105,25 +107,25 @@ void TD3ProjectsForm::BuildActions() {
   toolbar->addAction(AddAction);
 
   // The active 3D window's "Add Zarn Files" joins the frame's menu while it is active.
-  ProjectsMenu = menuBar()->addMenu("Projects");
+  ProjectsMenu = menuBar()->addMenu(tr("Projects"));
   ProjectsMenu->addAction(CreateAction);
   ProjectsMenu->addAction(OpenAction);
   ProjectsMenu->addAction(AddAction);
   ProjectsMenu->addSeparator();
   ProjectsMenu->addAction(ExitAction);
 
-  WindowMenu = menuBar()->addMenu("Window");
+  WindowMenu = menuBar()->addMenu(tr("Window"));
   connect(WindowMenu, &QMenu::aboutToShow, this, &TD3ProjectsForm::FillWindowMenu);
   FillWindowMenu();
 }
 
 void TD3ProjectsForm::FillWindowMenu() {
   WindowMenu->clear();
-  WindowMenu->addAction("Cascade", MdiArea, &QMdiArea::cascadeSubWindows);
-  WindowMenu->addAction("ArrangeIcons", this, &TD3ProjectsForm::ArrangeIcons);
-  WindowMenu->addAction("Minimize All", this, &TD3ProjectsForm::MinimizeAll);
-  WindowMenu->addAction("Tiled Vertical", this, &TD3ProjectsForm::TileVertical);
-  WindowMenu->addAction("Tiled Horizontal", this, &TD3ProjectsForm::TileHorizontal);
+  WindowMenu->addAction(tr("Cascade"), MdiArea, &QMdiArea::cascadeSubWindows);
+  WindowMenu->addAction(tr("Arrange Icons"), this, &TD3ProjectsForm::ArrangeIcons);
+  WindowMenu->addAction(tr("Minimize All"), this, &TD3ProjectsForm::MinimizeAll);
+  WindowMenu->addAction(tr("Tiled Vertical"), this, &TD3ProjectsForm::TileVertical);
+  WindowMenu->addAction(tr("Tiled Horizontal"), this, &TD3ProjectsForm::TileHorizontal);
   const auto windows = MdiArea->subWindowList();
   if (windows.isEmpty()) return;
   WindowMenu->addSeparator();

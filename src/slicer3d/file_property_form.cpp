@@ -19,14 +19,14 @@ namespace dorvane {
 TFilePropertyForm::TFilePropertyForm(T3Dview& project, int profile, std::function<void()> placementChanged,
                                      QWidget* parent)
     : QDialog(parent), project_(project), profile_(profile), placementChanged_(std::move(placementChanged)) {
-  setWindowTitle("File property");
+  setWindowTitle(tr("File property"));
   resize(645, 417);
   ValueListEditor = new QTableWidget(0, 2, this);
-  ValueListEditor->setHorizontalHeaderLabels({"Parameters", "Values"});
+  ValueListEditor->setHorizontalHeaderLabels({tr("Parameters"), tr("Values")});
   ValueListEditor->setColumnWidth(0, 150);
   ValueListEditor->setColumnWidth(1, 481);
   ValueListEditor->verticalHeader()->hide();
-  SaveButton = new QPushButton("Save", this);
+  SaveButton = new QPushButton(tr("Save"), this);
   StatusBar = new QStatusBar(this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(ValueListEditor, 1);
@@ -56,7 +56,7 @@ bool TFilePropertyForm::Save() {
   bool ok = false;
   const double metres = QLocale().toDouble(text, &ok);
   if (!ok) {
-    TDialogs::Current().Tell(this, "'" + text + "' is not a valid floating point value", TTellKind::Error);
+    TDialogs::Current().Tell(this, tr("'%1' is not a valid floating point value").arg(text), TTellKind::Error);
     return false;
   }
   // Far beyond any site, but never beyond what the field holds.

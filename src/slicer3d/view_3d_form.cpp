@@ -123,7 +123,7 @@ void TView3DForm::BuildLayout() {
   PropertyPanel->setFixedWidth(kPanelWidth);
   auto* panelLayout = new QVBoxLayout(PropertyPanel);
   panelLayout->setContentsMargins(0, 0, 0, 0);
-  auto* distance = new QGroupBox("Distance betvin echogrames", PropertyPanel);
+  auto* distance = new QGroupBox(tr("Distance betvin echogrames"), PropertyPanel);
   distance->setFixedHeight(52);
   auto* distanceLayout = new QHBoxLayout(distance);
   GetYShiftDigitEdit = new TDigitEdit(distance);
@@ -143,7 +143,7 @@ void TView3DForm::BuildLayout() {
   panelLayout->addWidget(FilesTreeView, 1);
 
   ValueListEditor = new QTableWidget(0, 2, PropertyPanel);
-  ValueListEditor->setHorizontalHeaderLabels({"Parameters", "Values"});
+  ValueListEditor->setHorizontalHeaderLabels({tr("Parameters"), tr("Values")});
   ValueListEditor->setColumnWidth(0, 78);
   ValueListEditor->setColumnWidth(1, 216);
   ValueListEditor->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -163,15 +163,16 @@ void TView3DForm::BuildLayout() {
   auto* viewLayout = new QVBoxLayout(viewSide);
   viewLayout->setContentsMargins(0, 0, 0, 0);
   auto* strip = new QHBoxLayout;
-  strip->addWidget(new QLabel("Palette:", viewSide));
+  strip->addWidget(new QLabel(tr("Palette:"), viewSide));
   PaletteBox = new QComboBox(viewSide);
   strip->addWidget(PaletteBox);
   strip->addStretch(1);
   Image321 = new TSliceView(viewSide);
   for (const auto& [text, slot] : std::initializer_list<std::pair<const char*, void (TSliceView::*)()>>{
-           {"Zoom out", &TSliceView::ZoomOut}, {"Fit", &TSliceView::ZoomToFit}, {"Zoom in", &TSliceView::ZoomIn}}) {
+           {QT_TR_NOOP("Zoom out"), &TSliceView::ZoomOut}, {QT_TR_NOOP("Fit"), &TSliceView::ZoomToFit},
+           {QT_TR_NOOP("Zoom in"), &TSliceView::ZoomIn}}) {
     auto* button = new QToolButton(viewSide);
-    button->setText(text);
+    button->setText(tr(text));
     connect(button, &QToolButton::clicked, Image321, slot);
     strip->addWidget(button);
   }
@@ -213,10 +214,10 @@ void TView3DForm::BuildLayout() {
 
 void TView3DForm::BuildPopupMenu() {
   popupMenu_ = new QMenu(this);
-  ShowPropertyAction = popupMenu_->addAction("Show Property", this, [this] {
+  ShowPropertyAction = popupMenu_->addAction(tr("Show Property"), this, [this] {
     if (SelectedProfile() >= 0) emit ShowPropertyRequested(SelectedProfile());
   });
-  RemoveAction = popupMenu_->addAction("Remove file from project", this, &TView3DForm::RemoveSelectedProfile);
+  RemoveAction = popupMenu_->addAction(tr("Remove file from project"), this, &TView3DForm::RemoveSelectedProfile);
   connect(popupMenu_, &QMenu::aboutToShow, this, [this] { RemoveAction->setEnabled(SelectedProfile() >= 0); });
   connect(FilesTreeView, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
     if (QTreeWidgetItem* item = FilesTreeView->itemAt(pos)) FilesTreeView->setCurrentItem(item);
@@ -225,7 +226,7 @@ void TView3DForm::BuildPopupMenu() {
 }
 
 void TView3DForm::FillPalettes() {
-  PaletteBox->addItem("Grey ramp", QString());
+  PaletteBox->addItem(tr("Grey ramp"), QString());
   const QDir folder(QString::fromStdString(TProfileEnvironment::Current().programDir) + "/pal");
   for (const QString& name : folder.entryList({"*.pal"}, QDir::Files, QDir::Name))
     PaletteBox->addItem(QFileInfo(name).completeBaseName(), folder.filePath(name));

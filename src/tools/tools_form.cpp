@@ -77,8 +77,8 @@ QIcon ChainEntryIcon(int icon) {
 }
 
 TToolsForm::TToolsForm(const TListOfTools& registry, std::string stencilFolder, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), registry_(registry), stencilFolder_(std::move(stencilFolder)) {
-  setWindowTitle(tr("Tools"));
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), registry_(registry), stencilFolder_(std::move(stencilFolder)),
+      texts_(staticMetaObject.className()) {
   tree_ = new TToolTree(*this);
   tree_->setHeaderHidden(true);
   tree_->setRootIsDecorated(false);
@@ -88,23 +88,23 @@ TToolsForm::TToolsForm(const TListOfTools& registry, std::string stencilFolder, 
   tree_->setContextMenuPolicy(Qt::CustomContextMenu);
   tree_->idle = [this] { return chain_ != nullptr && chain_->ChainIdle(); };
 
-  addButton_ = new QPushButton(ChainEntryIcon(kIconExecuting), tr("Add       "), this);
-  removeButton_ = new QPushButton(tr("Remove"), this);
-  propertiesButton_ = new QPushButton(tr("Properties"), this);
-  executeAllButton_ = new QPushButton(tr("Execute all"), this);
-  clearSetButton_ = new QPushButton(tr("Clear Set"), this);
-  saveSetButton_ = new QPushButton(tr("Save Set"), this);
+  addButton_ = texts_.Text(new QPushButton(ChainEntryIcon(kIconExecuting), QString(), this), QT_TR_NOOP("Add       "));
+  removeButton_ = texts_.Text(new QPushButton(this), QT_TR_NOOP("Remove"));
+  propertiesButton_ = texts_.Text(new QPushButton(this), QT_TR_NOOP("Properties"));
+  executeAllButton_ = new QPushButton(this);  // its caption follows the run: UpdateEnabled
+  clearSetButton_ = texts_.Text(new QPushButton(this), QT_TR_NOOP("Clear Set"));
+  saveSetButton_ = texts_.Text(new QPushButton(this), QT_TR_NOOP("Save Set"));
   stencilBox_ = new QComboBox(this);
   stencilBox_->setMinimumWidth(160);
   statusBar_ = new QStatusBar(this);
 
-  auto* toolsGroup = new QGroupBox(tr("Tools"), this);
+  auto* toolsGroup = texts_.Text(new QGroupBox(this), QT_TR_NOOP("Tools"));
   auto* toolsLayout = new QGridLayout(toolsGroup);
   toolsLayout->addWidget(addButton_, 0, 0);
   toolsLayout->addWidget(removeButton_, 0, 1);
   toolsLayout->addWidget(propertiesButton_, 1, 0);
   toolsLayout->addWidget(executeAllButton_, 1, 1);
-  auto* setsGroup = new QGroupBox(tr("Sets of Tools"), this);
+  auto* setsGroup = texts_.Text(new QGroupBox(this), QT_TR_NOOP("Sets of Tools"));
   auto* setsLayout = new QGridLayout(setsGroup);
   setsLayout->addWidget(clearSetButton_, 0, 0);
   setsLayout->addWidget(saveSetButton_, 0, 1);
@@ -119,11 +119,11 @@ TToolsForm::TToolsForm(const TListOfTools& registry, std::string stencilFolder, 
                  toolsGroup->sizeHint().height() + setsGroup->sizeHint().height() + 140);
 
   popup_ = new QMenu(this);
-  QAction* property = popup_->addAction(tr("Property"), this, [this] { PropertiesClicked(); });
+  QAction* property = texts_.Text(popup_->addAction(QString(), this, [this] { PropertiesClicked(); }), QT_TR_NOOP("Property"));
   popup_->setDefaultAction(property);
-  popup_->addAction(tr("Remove"), this, [this] { RemoveClicked(); });
-  popup_->addAction(tr("Save this Set to Stemcil List"), this, [this] { SaveSetClicked(); });
-  executingAction_ = popup_->addAction(tr("Executing"), this, [this] { ExecutingClicked(); });
+  texts_.Text(popup_->addAction(QString(), this, [this] { RemoveClicked(); }), QT_TR_NOOP("Remove"));
+  texts_.Text(popup_->addAction(QString(), this, [this] { SaveSetClicked(); }), QT_TR_NOOP("Save this Set to Stemcil List"));
+  executingAction_ = texts_.Text(popup_->addAction(QString(), this, [this] { ExecutingClicked(); }), QT_TR_NOOP("Executing"));
   executingAction_->setCheckable(true);
 
   connect(addButton_, &QPushButton::clicked, this, [this] { AddClicked(); });
@@ -149,7 +149,7 @@ TToolsForm::TToolsForm(const TListOfTools& registry, std::string stencilFolder, 
     return form.exec() == QDialog::Accepted ? form.SelectedName() : QString();
   };
   RefreshStencils();
-  UpdateEnabled();
+  RetranslateUi();
 }
 
 TToolsForm::~TToolsForm() { DetachChain(); }
@@ -208,6 +208,17 @@ void TToolsForm::ShowStatus() {
     statusBar_->showMessage(tr("Run stopped before the end"));
   else
     statusBar_->showMessage(tr("%n tool(s)", nullptr, chain_->Count()));
+}
+
+void TToolsForm::RetranslateUi() {
+  setWindowTitle(tr("Tools"));
+  texts_.Apply();
+  UpdateEnabled();
+}
+
+void TToolsForm::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
 }
 
 bool TToolsForm::Editable() const { return chain_ != nullptr && !chain_->Running(); }

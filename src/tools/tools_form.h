@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "ui/window_texts.h"
+
 class QCloseEvent;
 class QComboBox;
 class QMenu;
@@ -77,8 +79,10 @@ class TToolsForm final : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void RetranslateUi();
   void UpdateItem(int index);
   void SelectCurrent();
   void SelectionChanged();
@@ -92,6 +96,7 @@ class TToolsForm final : public QWidget {
 
   const TListOfTools& registry_;
   std::string stencilFolder_;
+  TWindowTexts texts_;
   TToolChain* chain_ = nullptr;
   bool refreshing_ = false;
   TToolTree* tree_;

@@ -18,7 +18,7 @@
 #include "support/tool_test.h"
 #include "plugins/common/parameter_form.h"
 #include "plugins/common/parameter_tool.h"
-#include "plugins/common/plugin_language.h"
+#include "ui/language_module.h"
 #include "plugins/common/tool_dialog.h"
 #include "plugins/common/tool_stream.h"
 
@@ -339,7 +339,9 @@ TEST(PluginLanguage, ModuleNamesFollowTheLibraryName) {
   EXPECT_EQ(LanguageAbbreviation(1049), "RUS");
   EXPECT_EQ(LanguageModulePaths("/opt/d/plugins/Abs.so", "RUS"),
             std::make_pair(std::string("/opt/d/plugins/Abs.RUS"), std::string("/opt/d/plugins/Abs.RU")));
-  EXPECT_EQ(LanguageModulePaths("/opt/d.x/plugins/Abs", "RUS"), std::make_pair(std::string(), std::string()));
+  // Linux programs have no extension: the abbreviation is appended (Dorvane2.RUS).
+  EXPECT_EQ(LanguageModulePaths("/opt/d.x/bin/Dorvane2", "RUS"),
+            std::make_pair(std::string("/opt/d.x/bin/Dorvane2.RUS"), std::string("/opt/d.x/bin/Dorvane2.RU")));
   EXPECT_EQ(LanguageModulePaths("/opt/d/plugins/Abs.so", ""), std::make_pair(std::string(), std::string()));
 }
 
@@ -348,9 +350,9 @@ TEST(PluginLanguage, ModuleBesideTheLibraryTranslatesUntilAnotherLanguageIsChose
   std::filesystem::create_directories(dir);
   std::filesystem::copy_file(LANGUAGE_MODULE, dir / "Scale.RU", std::filesystem::copy_options::overwrite_existing);
   const std::string library = (dir / "Scale.so").string();
-  ASSERT_TRUE(SwitchPluginLanguage(plugin::kLanguageRussian, library));  // Scale.RUS is absent: Scale.RU
+  ASSERT_TRUE(SwitchLanguageModule(plugin::kLanguageRussian, library));  // Scale.RUS is absent: Scale.RU
   EXPECT_EQ(QCoreApplication::translate("dorvane::TToolDialog", "Add"), QString::fromUtf8("Добавить"));
-  EXPECT_FALSE(SwitchPluginLanguage(plugin::kLanguageEnglish, library));
+  EXPECT_FALSE(SwitchLanguageModule(plugin::kLanguageEnglish, library));
   EXPECT_EQ(QCoreApplication::translate("dorvane::TToolDialog", "Add"), "Add");
   std::filesystem::remove_all(dir);
 }

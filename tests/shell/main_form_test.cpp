@@ -374,18 +374,6 @@ TEST_F(MainFormTest, WheelRepeatPlaysTheTraceSoundWhileTheMainWindowLives) {
   EXPECT_FALSE(static_cast<bool>(TProfileEnvironment::Current().playTraceSound));
 }
 
-TEST_F(MainFormTest, RussianWithoutATranslationChangesOnlyTheHelpFile) {
-  auto form = Start();
-  const QString caption = form->Actions().open->text();
-  form->Actions().russian->trigger();
-  EXPECT_EQ(form->Language(), 1049);
-  EXPECT_EQ(form->HelpFile(), "dorvane_ru.chm");
-  EXPECT_FALSE(form->Actions().russian->isChecked());
-  EXPECT_EQ(form->Actions().open->text(), caption);
-  form->OpenFile(Q(WriteProfile("a.zarn")));
-  EXPECT_FALSE(form->Actions().languages->isEnabled());
-}
-
 TEST_F(MainFormTest, CtrlF4InAProfileWindowClosesIt) {
   auto form = Start();
   form->show();

@@ -11,7 +11,7 @@
 
 #include "base/cp1251.h"
 #include "plugins/common/common_tool.h"
-#include "plugins/common/plugin_language.h"
+#include "ui/language_module.h"
 
 namespace dorvane {
 
@@ -62,7 +62,7 @@ void TToolDialog::SetAdding(bool adding) {
 }
 
 void TToolDialog::RunShowSteps() {
-  if (SwitchPluginLanguage(tool_.Language())) {
+  if (SwitchLanguageModule(tool_.Language())) {
     RetranslateUi();
     SetAdding(adding_);
   }

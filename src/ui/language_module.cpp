@@ -1,10 +1,11 @@
-#include "plugins/common/plugin_language.h"
+#include "ui/language_module.h"
 
 #include <dlfcn.h>
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
 
@@ -22,12 +23,6 @@ std::unique_ptr<TLanguageModule>& CurrentModule() {
   return module;
 }
 
-void ReleaseModule() {
-  auto& module = CurrentModule();
-  if (module && QCoreApplication::instance() != nullptr) QCoreApplication::removeTranslator(module->translator.get());
-  module.reset();
-}
-
 std::unique_ptr<TLanguageModule> LoadModule(const std::string& path) {
   if (path.empty()) return nullptr;
   QFile file(QString::fromStdString(path));
@@ -39,6 +34,15 @@ std::unique_ptr<TLanguageModule> LoadModule(const std::string& path) {
                                 static_cast<int>(module->data.size())))
     return nullptr;
   return module;
+}
+
+// Installs `module` in place of `current`, or only removes `current` when `module` is empty.
+bool Replace(std::unique_ptr<TLanguageModule>& current, std::unique_ptr<TLanguageModule> module) {
+  if (current && QCoreApplication::instance() != nullptr) QCoreApplication::removeTranslator(current->translator.get());
+  current = std::move(module);
+  if (!current) return false;
+  QCoreApplication::installTranslator(current->translator.get());
+  return true;
 }
 
 }  // namespace
@@ -59,24 +63,29 @@ std::string LanguageAbbreviation(std::int32_t language) {
 
 std::pair<std::string, std::string> LanguageModulePaths(const std::string& libraryPath,
                                                          const std::string& abbreviation) {
+  if (abbreviation.empty() || libraryPath.empty()) return {};
   const std::size_t slash = libraryPath.find_last_of('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
   const std::size_t dot = libraryPath.find_last_of('.');
-  if (abbreviation.empty() || dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-  const std::string stem = libraryPath.substr(0, dot + 1);
+  // The extension is replaced (Abs.so: Abs.RUS); a name without one (Linux programs) gets it appended.
+  const bool hasExtension = dot != std::string::npos && dot > nameStart;
+  const std::string stem = hasExtension ? libraryPath.substr(0, dot + 1) : libraryPath + ".";
   return {stem + abbreviation, stem + abbreviation.substr(0, 2)};
 }
 
-bool SwitchPluginLanguage(std::int32_t language) { return SwitchPluginLanguage(language, OwnLibraryPath()); }
+bool SwitchLanguageModule(std::int32_t language) { return SwitchLanguageModule(language, OwnLibraryPath()); }
 
-bool SwitchPluginLanguage(std::int32_t language, const std::string& libraryPath) {
+bool SwitchLanguageModule(std::int32_t language, const std::string& libraryPath) {
   const auto [full, shortened] = LanguageModulePaths(libraryPath, LanguageAbbreviation(language));
   std::unique_ptr<TLanguageModule> module = LoadModule(full);
   if (!module) module = LoadModule(shortened);
-  ReleaseModule();
-  if (!module) return false;
-  QCoreApplication::installTranslator(module->translator.get());
-  CurrentModule() = std::move(module);
-  return true;
+  return Replace(CurrentModule(), std::move(module));
+}
+
+bool SwitchQtLanguage(std::int32_t language) {
+  static std::unique_ptr<TLanguageModule> qtModule;
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  return Replace(qtModule, language == 1049 ? LoadModule((folder + "/qtbase_ru.qm").toStdString()) : nullptr);
 }
 
 }  // namespace dorvane
