@@ -105,6 +105,7 @@ class TView2DForm : public QWidget {
   TPointerTool PointerTool() const { return pointerTool_; }
   // Left-axis labels in nanoseconds (true) or samples.
   void SetTimeLabels(bool time);
+  bool TimeLabels() const { return timeLabels_; }
   // The depth grid ("Show Grid").
   void SetDepthGridVisible(bool visible);
   bool DepthGridVisible() const;

@@ -1,0 +1,65 @@
+#include "view/chart_picture.h"
+
+#include <qcustomplot.h>
+
+#include "profile/profile_container.h"
+#include "view/radargram_chart.h"
+#include "view/render/radargram.h"
+#include "view/render/view_geometry.h"
+
+namespace dorvane {
+namespace {
+
+QImage ImageOf(const TDisplayImage& display) {
+  QImage image(std::max(1, display.width), std::max(1, display.height), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  CopyDisplayRect(display, 0, 0, display.width, display.height, reinterpret_cast<std::uint32_t*>(image.bits()),
+                  static_cast<int>(image.bytesPerLine() / 4));
+  return image;
+}
+
+}  // namespace
+
+TChartPicture::TChartPicture(const T2Dview& profile, const TRadargram& radargram, const TChartLook& look) {
+  const TSettingData& settings = profile.Settings();
+  chart_ = std::make_unique<TRadargramChart>(
+      nullptr, QColor(Qt::white),
+      [&settings, look] {
+        if (!look.timeLabels) return 0.0;
+        try {
+          return static_cast<double>(settings.SampleToTime(1));
+        } catch (const std::exception&) {
+          return 0.0;
+        }
+      },
+      [&radargram, &settings] {
+        const double factor = radargram.ProportionalFactor();
+        const bool stretched = radargram.Proportional() && settings.StepofWheell() > 0 && factor > 0;
+        return stretched ? 1.0 / factor : 0.0;
+      });
+  const TDisplayImage& display = radargram.DisplayImage();
+  const int width = std::max(1, display.width);
+  const int height = std::max(1, display.height);
+  chart_->resize(width + TChartFrame::kLeft + TChartFrame::kRight, height + TChartFrame::kTop);
+  chart_->SetTimeLabels(look.timeLabels);
+  chart_->SetDepthGridVisible(look.depthGrid);
+  chart_->ShowPicture(ImageOf(display));
+  chart_->ShowRanges(AxisRangesOf(settings, radargram.ZoomScale(), 0, 0, width, height), settings.NullShift(),
+                     {width, height});
+  chart_->replot(QCustomPlot::rpImmediateRefresh);
+}
+
+TChartPicture::~TChartPicture() = default;
+
+QSize TChartPicture::Size() const { return chart_->size(); }
+
+void TChartPicture::Paint(QCPPainter& painter, const QRectF& target) const {
+  const QSize size = Size();
+  painter.save();
+  painter.translate(target.topLeft());
+  painter.scale(target.width() / size.width(), target.height() / size.height());
+  chart_->toPainter(&painter, size.width(), size.height());
+  painter.restore();
+}
+
+}  // namespace dorvane
