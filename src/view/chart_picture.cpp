@@ -8,14 +8,31 @@
 #include "view/render/view_geometry.h"
 
 namespace dorvane {
-namespace {
-
-QImage ImageOf(const TDisplayImage& display) {
+QImage ImageOfDisplay(const TDisplayImage& display) {
   QImage image(std::max(1, display.width), std::max(1, display.height), QImage::Format_RGB32);
+  if (image.isNull())
+    throw std::runtime_error("the image of " + std::to_string(display.width) + " x " + std::to_string(display.height) +
+                             " pixels cannot be made");
   image.fill(Qt::white);
   CopyDisplayRect(display, 0, 0, display.width, display.height, reinterpret_cast<std::uint32_t*>(image.bits()),
                   static_cast<int>(image.bytesPerLine() / 4));
   return image;
+}
+
+namespace {
+
+// The chart is laid out in screen pixels; fonts in pixels keep their size on printers and pages of other
+// resolutions, where the picture is scaled as a whole.
+void FontsInPixels(QCustomPlot& chart) {
+  const double pixelsPerPoint = chart.logicalDpiY() / 72.0;
+  auto inPixels = [pixelsPerPoint](QFont font) {
+    if (font.pointSizeF() > 0) font.setPixelSize(std::max(1, qRound(font.pointSizeF() * pixelsPerPoint)));
+    return font;
+  };
+  for (QCPAxis* axis : chart.axisRect()->axes()) {
+    axis->setLabelFont(inPixels(axis->labelFont()));
+    axis->setTickLabelFont(inPixels(axis->tickLabelFont()));
+  }
 }
 
 }  // namespace
@@ -41,9 +58,10 @@ TChartPicture::TChartPicture(const T2Dview& profile, const TRadargram& radargram
   const int width = std::max(1, display.width);
   const int height = std::max(1, display.height);
   chart_->resize(width + TChartFrame::kLeft + TChartFrame::kRight, height + TChartFrame::kTop);
+  FontsInPixels(*chart_);
   chart_->SetTimeLabels(look.timeLabels);
   chart_->SetDepthGridVisible(look.depthGrid);
-  chart_->ShowPicture(ImageOf(display));
+  chart_->ShowPicture(ImageOfDisplay(display));
   chart_->ShowRanges(AxisRangesOf(settings, radargram.ZoomScale(), 0, 0, width, height), settings.NullShift(),
                      {width, height});
   chart_->replot(QCustomPlot::rpImmediateRefresh);

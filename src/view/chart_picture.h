@@ -6,12 +6,17 @@
 #include <memory>
 
 class QCPPainter;
+class QImage;
 
 namespace dorvane {
 
 class T2Dview;
 class TRadargram;
 class TRadargramChart;
+struct TDisplayImage;
+
+// The display image as a Qt image; throws std::runtime_error when one that large cannot be made.
+QImage ImageOfDisplay(const TDisplayImage& display);
 
 struct TChartLook {
   bool timeLabels = true;  // left axis in nanoseconds, else in samples

@@ -39,7 +39,8 @@ void OpenSaveFile(QSaveFile& file) {
   if (!file.open(QIODevice::WriteOnly)) CannotWrite(file.fileName(), file.errorString());
 }
 
-void WriteRaster(const QString& path, const char* format, QSize size, const std::function<void(QCPPainter&)>& paint) {
+void WriteRaster(const QString& path, TPictureFormat format, QSize size,
+                 const std::function<void(QCPPainter&)>& paint) {
   QImage image(size, QImage::Format_RGB32);
   if (image.isNull())
     CannotWrite(path, QStringLiteral("A picture of %1 x %2 pixels cannot be made.").arg(size.width()).arg(size.height()));
@@ -48,10 +49,7 @@ void WriteRaster(const QString& path, const char* format, QSize size, const std:
     QCPPainter painter(&image);
     paint(painter);
   }
-  QSaveFile file(path);
-  OpenSaveFile(file);
-  if (!image.save(&file, format, QByteArray(format) == "PNG" ? kPngQuality : -1)) CannotWrite(path, file.errorString());
-  if (!file.commit()) CannotWrite(path, file.errorString());
+  SaveRaster(image, path, format);
 }
 
 void WriteSvg(const QString& path, QSize size, const std::function<void(QCPPainter&)>& paint) {
@@ -104,11 +102,19 @@ std::optional<TPictureFormat> PictureFormatOf(const QString& path) {
   return std::nullopt;
 }
 
+void SaveRaster(const QImage& image, const QString& path, TPictureFormat format) {
+  const bool png = format == TPictureFormat::Png;
+  QSaveFile file(path);
+  OpenSaveFile(file);
+  if (!image.save(&file, png ? "PNG" : "BMP", png ? kPngQuality : -1)) CannotWrite(path, file.errorString());
+  if (!file.commit()) CannotWrite(path, file.errorString());
+}
+
 void WritePicture(const QString& path, TPictureFormat format, QSize size,
                   const std::function<void(QCPPainter&)>& paint) {
   switch (format) {
-    case TPictureFormat::Png: return WriteRaster(path, "PNG", size, paint);
-    case TPictureFormat::Bmp: return WriteRaster(path, "BMP", size, paint);
+    case TPictureFormat::Png:
+    case TPictureFormat::Bmp: return WriteRaster(path, format, size, paint);
     case TPictureFormat::Wmf: return WriteWmf(path, size, paint);
     case TPictureFormat::Svg: return WriteSvg(path, size, paint);
     case TPictureFormat::Pdf: return WritePdf(path, size, paint);

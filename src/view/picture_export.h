@@ -8,6 +8,7 @@
 #include <optional>
 
 class QCPPainter;
+class QImage;
 
 namespace dorvane {
 
@@ -15,6 +16,9 @@ enum class TPictureFormat { Png, Bmp, Wmf, Svg, Pdf };
 
 // From the file name's extension, case aside; none for other names.
 std::optional<TPictureFormat> PictureFormatOf(const QString& path);
+
+// Writes a raster picture (.png or .bmp) as it stands; throws std::runtime_error when it cannot.
+void SaveRaster(const QImage& image, const QString& path, TPictureFormat format);
 
 // Throws std::runtime_error with the system's reason when the file cannot be written. `paint` draws the
 // picture into (0, 0, size); raster and page formats start white.
