@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -228,11 +229,15 @@ void TMainForm::CreateActions() {
   a.save = MakeAction(this, tr("&Save"), tr("Save Zarn File"), "save", QKeySequence("Ctrl+S"));
   a.saveAs = MakeAction(this, tr("Save as"));
   a.close = MakeAction(this, tr("Close"), tr("Close Zarn File"), "close", QKeySequence("Ctrl+F4"));
-  a.print = MakeAction(this, tr("Print"), tr("Print Zarn"), "print", QKeySequence("Ctrl+P"));
+  a.print = MakeAction(this, tr("Print"), {}, {}, QKeySequence("Ctrl+P"));
+  a.printZarn = MakeAction(this, tr("Print Zarn"), tr("Print Zarn"), "print");
   a.exit = MakeAction(this, tr("E&xit"));
   a.exportBmp = MakeAction(this, tr("to BMP"));
   a.exportWmf = MakeAction(this, tr("to WMF"));
   a.exportDat = MakeAction(this, tr("to .dat"));
+  a.exportPng = MakeAction(this, tr("to PNG"));
+  a.exportSvg = MakeAction(this, tr("to SVG"));
+  a.exportPdf = MakeAction(this, tr("to PDF"));
   a.stepMenu = MakeToggle(this, tr("Step"), {}, {}, QKeySequence("F8"));
   a.runMenu = MakeToggle(this, tr("Run "), {}, {}, QKeySequence("F9"));
   a.wheelMenu = MakeToggle(this, tr("Run by Wheel"), {}, {}, QKeySequence("F10"));
@@ -298,7 +303,7 @@ void TMainForm::CreateMenus() {
   file->addAction(a.save);
   file->addAction(a.saveAs);
   exportMenu_ = file->addMenu(tr("Export"));
-  exportMenu_->addActions({a.exportBmp, a.exportWmf, a.exportDat});
+  exportMenu_->addActions({a.exportBmp, a.exportWmf, a.exportDat, a.exportPng, a.exportSvg, a.exportPdf});
   file->addAction(a.close);
   file->addAction(a.print);
   file->addSeparator();
@@ -331,7 +336,7 @@ void TMainForm::CreateToolBars() {
   top->setObjectName("TopToolBar");
   top->setMovable(false);
   top->setIconSize(QSize(24, 24));
-  top->addActions({a.create, a.open, a.save, a.close, a.print});
+  top->addActions({a.create, a.open, a.save, a.close, a.printZarn});
   top->addSeparator();
   top->addActions({a.stepButton, a.runButton, a.wheelButton});
   top->addSeparator();
@@ -372,6 +377,16 @@ void TMainForm::ConnectCommands() {
   connect(a.saveAs, &QAction::triggered, this, &TMainForm::FileSaveAs);
   connect(a.close, &QAction::triggered, this, &TMainForm::FileClose);
   connect(a.exit, &QAction::triggered, this, &QWidget::close);
+  connect(a.print, &QAction::triggered, this, &TMainForm::FilePrint);
+  connect(a.printZarn, &QAction::triggered, this, &TMainForm::PrintZarn);
+  const std::pair<QAction*, TPictureFormat> pictures[] = {{a.exportBmp, TPictureFormat::Bmp},
+                                                          {a.exportWmf, TPictureFormat::Wmf},
+                                                          {a.exportPng, TPictureFormat::Png},
+                                                          {a.exportSvg, TPictureFormat::Svg},
+                                                          {a.exportPdf, TPictureFormat::Pdf}};
+  for (const auto& [action, format] : pictures)
+    connect(action, &QAction::triggered, this, [this, format] { ToggleOnActive([format](auto& w) { w.ExportPicture(format); }); });
+  connect(a.exportDat, &QAction::triggered, this, [this] { ToggleOnActive([](auto& w) { w.ExportDat(); }); });
   for (int i = 0; i < 9; ++i) connect(a.reopen[i], &QAction::triggered, this, [this, i] { Reopen(i); });
   connect(a.zoomIn, &QAction::triggered, this, [this] { ToggleOnActive([](auto& w) { w.ZoomStep(true); }); });
   connect(a.zoomOut, &QAction::triggered, this, [this] { ToggleOnActive([](auto& w) { w.ZoomStep(false); }); });
@@ -759,6 +774,27 @@ void TMainForm::FileClose() {
   UpdateCommands();
 }
 
+void TMainForm::FilePrint() {
+  TProfileWindow* window = ActiveProfileWindow();
+  if (!window) return;
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer_->setPageOrientation(QPageLayout::Landscape);
+  if (TDialogs::Current().SetUpPrinter(this, *printer_)) window->Print(*printer_);
+  UpdateCommands();
+}
+
+void TMainForm::PrintZarn() {
+  TProfileWindow* window = ActiveProfileWindow();
+  if (!window) return;
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!printer_->isValid()) {
+    TellError(tr("No printer is available. File > Print chooses a printer or prints to a PDF file."));
+    return;
+  }
+  window->Print(*printer_);
+  UpdateCommands();
+}
+
 void TMainForm::AddToHistory(const QString& path) {
   history_.AddToHistory(path.toStdString());
   ShowHistory();
@@ -824,8 +860,8 @@ void TMainForm::FollowActiveProfile() {
   TProfileWindow* active = ActiveProfileWindow();
   const bool any = !ProfileWindows().isEmpty();
   for (QAction* action : {a.create, a.open, a.tools, a.terminal}) action->setEnabled(true);
-  for (QAction* action : {a.close, a.save, a.saveAs, a.print, a.exportBmp, a.exportWmf, a.exportDat,
-                          a.acquisitionSettings, a.brightnessContrast, a.showGrid, a.showTopoMarkers, a.zoomIn,
+  for (QAction* action : {a.close, a.save, a.saveAs, a.print, a.printZarn, a.exportBmp, a.exportWmf, a.exportDat,
+                          a.exportPng, a.exportSvg, a.exportPdf, a.acquisitionSettings, a.brightnessContrast, a.showGrid, a.showTopoMarkers, a.zoomIn,
                           a.zoomOut, a.handTool, a.traceTool, a.proportional, a.nullDepth, a.editMarkers,
                           a.zoomToWidth, a.zoomToHeight, a.openPalette, a.keypadPlus, a.keypadMinus}) {
     action->setEnabled(any);
@@ -892,8 +928,8 @@ void TMainForm::LockCommandsForMode() {
   const std::optional<TAcquisitionMode> mode = EngagedMode();
   if (!mode) return;
   auto& a = actions_;
-  for (QAction* action : {a.create, a.open, a.close, a.save, a.saveAs, a.print, a.exportBmp, a.exportWmf,
-                          a.exportDat, a.acquisitionSettings, a.brightnessContrast, a.showGrid, a.zoomIn, a.zoomOut,
+  for (QAction* action : {a.create, a.open, a.close, a.save, a.saveAs, a.print, a.printZarn, a.exportBmp,
+                          a.exportWmf, a.exportDat, a.exportPng, a.exportSvg, a.exportPdf, a.acquisitionSettings, a.brightnessContrast, a.showGrid, a.zoomIn, a.zoomOut,
                           a.zoomToWidth, a.zoomToHeight, a.openPalette, a.keypadPlus, a.keypadMinus, a.handTool,
                           a.traceTool, a.nullDepth, a.tools, a.terminal}) {
     action->setEnabled(false);

@@ -31,6 +31,12 @@ class TMainProfileWindow final : public TView2DForm, public TProfileWindow {
   // The marker menu of the chart comes with the marker editing; until then there is nothing to enable.
   void EnableMarkerMenu(bool) override {}
   void SetWheelCountdown(int pulses) override { TView2DForm::SetWheelCountdown(pulses); }
+  void ExportPicture(TPictureFormat format) override;
+  void ExportDat() override;
+  bool Print(QPrinter& printer) override;
+
+ private:
+  TProfileWindowHost& host_;
 };
 
 }  // namespace dorvane
