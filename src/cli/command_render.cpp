@@ -13,7 +13,7 @@
 #include "cli/batch_profile.h"
 #include "cli/cli_args.h"
 #include "view/chart_picture.h"
-#include "view/picture_export.h"
+#include "ui/picture_export.h"
 #include "view/printed_page.h"
 #include "view/render/radargram.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "profile/profile_container.h"
-#include "view/picture_export.h"
+#include "ui/picture_export.h"
 #include "view/view2d_form.h"
 #include "view/view_host.h"
 

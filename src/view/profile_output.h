@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "view/chart_picture.h"
-#include "view/picture_export.h"
+#include "ui/picture_export.h"
 
 class QPrinter;
 

@@ -1,4 +1,4 @@
-#include "view/wmf_paint_device.h"
+#include "ui/wmf_paint_device.h"
 
 #include <QImage>
 #include <QPaintEngine>

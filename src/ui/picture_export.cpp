@@ -1,4 +1,4 @@
-#include "view/picture_export.h"
+#include "ui/picture_export.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "base/file_stream.h"
-#include "view/wmf_paint_device.h"
+#include "ui/wmf_paint_device.h"
 
 namespace dorvane {
 namespace {
