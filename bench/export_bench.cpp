@@ -17,32 +17,17 @@
 #include "view/chart_picture.h"
 #include "view/printed_page.h"
 #include "view/render/radargram.h"
+#include "synthetic_profile.h"
 
 namespace dorvane {
 namespace {
 
 constexpr int kTraces = 10000;
-constexpr int kSamples = 512;
-
-std::vector<std::int16_t> Trace(int t) {
-  std::vector<std::int16_t> trace(kSamples);
-  for (int s = 0; s < kSamples; ++s)
-    trace[s] = static_cast<std::int16_t>(600 * std::sin(s * 0.07 + t * 0.01) * std::exp(-s / 300.0) + (t * 7 + s * 13) % 41);
-  return trace;
-}
-
-TProfileEnvironment& Environment() {
-  static TProfileEnvironment environment{".", std::nullopt, nullptr, {}};
-  return environment;
-}
+using bench::Environment;
+using bench::Trace;
 
 const T2Dview& LongProfile() {
-  static const std::unique_ptr<T2Dview> profile = [] {
-    auto made = std::make_unique<T2Dview>(&Environment());
-    made->Settings().Init();
-    for (int t = 0; t < kTraces; ++t) made->AppendTrace(Trace(t));
-    return made;
-  }();
+  static const std::unique_ptr<T2Dview> profile = bench::MakeProfile(kTraces);
   return *profile;
 }
 
@@ -111,6 +96,8 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--write-profile") return dorvane::WriteProfile(argv[2]);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
+  // The profile and its display image are made before any timing.
+  dorvane::LongRadargram();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
