@@ -114,7 +114,9 @@ int RunRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
   const TDisplayImage& display = rendered->radargram.DisplayImage();
   const bool raster = *format == TPictureFormat::Png || *format == TPictureFormat::Bmp;
   if (raster && !parsed.Has("--chart")) {
-    SaveRaster(ImageOfDisplay(display), path, *format);
+    // A PNG of palette indices where that is the same picture: far less to compress.
+    const auto indexed = *format == TPictureFormat::Png ? IndexedImageOf(rendered->radargram) : std::nullopt;
+    SaveRaster(indexed ? *indexed : ImageOfDisplay(display), path, *format);
     return 0;
   }
   EnsureGuiApplication();

@@ -19,6 +19,24 @@ QImage ImageOfDisplay(const TDisplayImage& display) {
   return image;
 }
 
+std::optional<QImage> IndexedImageOf(const TRadargram& radargram) {
+  const TDisplayImage& display = radargram.DisplayImage();
+  const TIndexImage& index = radargram.IndexImage();
+  if (display.width != index.width || display.height != index.height || display.pixels.size() != index.pixels.size())
+    return std::nullopt;
+  const TColorTable table = ColorTable(radargram.Palette());
+  for (std::size_t i = 0; i < index.pixels.size(); ++i)
+    if (display.pixels[i] != table[index.pixels[i]]) return std::nullopt;
+  QImage image(index.width, index.height, QImage::Format_Indexed8);
+  if (image.isNull()) return std::nullopt;
+  image.setColorTable(QList<QRgb>(table.begin(), table.end()));
+  for (int y = 0; y < index.height; ++y) {
+    uchar* row = image.scanLine(y);
+    for (int x = 0; x < index.width; ++x) row[x] = index.At(x, y);
+  }
+  return image;
+}
+
 namespace {
 
 // The chart is laid out in screen pixels; fonts in pixels keep their size on printers and pages of other

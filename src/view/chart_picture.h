@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QSize>
 #include <memory>
+#include <optional>
 
 class QCPPainter;
 class QImage;
@@ -17,6 +18,9 @@ struct TDisplayImage;
 
 // The display image as a Qt image; throws std::runtime_error when one that large cannot be made.
 QImage ImageOfDisplay(const TDisplayImage& display);
+// The display image as 8-bit palette indices when every pixel is its index's colour (100 %, unstretched): the
+// same picture in a quarter of the bytes; nothing otherwise.
+std::optional<QImage> IndexedImageOf(const TRadargram& radargram);
 
 struct TChartLook {
   bool timeLabels = true;  // left axis in nanoseconds, else in samples

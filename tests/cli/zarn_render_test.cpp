@@ -94,6 +94,22 @@ TEST_F(ZarnRender, WritesTheDisplayImageOfTheWindow) {
     EXPECT_EQ(image.pixel(x, y), radargram.DisplayImage().At(x, y)) << x << "," << y;
 }
 
+TEST_F(ZarnRender, AtFullSizeThePngHoldsPaletteIndicesOfTheSamePicture) {
+  const std::string input = MakeProfile(50, 40);
+  const std::string output = (dir / "full.png").string();
+  ASSERT_EQ(Render({input, "-o", output}).status, 0);
+  const QImage image(QString::fromStdString(output));
+  EXPECT_EQ(image.depth(), 8);  // the grey ramp reads back as grey levels
+  T2Dview profile(&env);
+  profile.LoadFromFile(input);
+  TRadargram radargram;
+  radargram.Render(profile, false);
+  radargram.Rescale();
+  ASSERT_EQ(image.size(), QSize(50, 40));
+  for (int x = 0; x < 50; ++x)
+    for (int y = 0; y < 40; ++y) ASSERT_EQ(image.pixel(x, y), radargram.DisplayImage().At(x, y)) << x << "," << y;
+}
+
 TEST_F(ZarnRender, OptionsOverrideTheToolListAndAMissingPaletteWarns) {
   const std::string input = MakeProfile(30, 20);
   test::WriteToolListDisplay((dir / "line.tls").string(), {0, 100, "Gone.pal"});
