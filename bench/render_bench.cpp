@@ -6,30 +6,14 @@
 #include <memory>
 
 #include "profile/profile_container.h"
+#include "synthetic_profile.h"
 #include "view/render/radargram.h"
 
 namespace dorvane {
 namespace {
 
-constexpr int kSamples = 512;
-
-std::vector<std::int16_t> Trace(int t) {
-  std::vector<std::int16_t> trace(kSamples);
-  for (int s = 0; s < kSamples; ++s)
-    trace[s] = static_cast<std::int16_t>(600 * std::sin(s * 0.07 + t * 0.01) * std::exp(-s / 300.0) + (t * 7 + s * 13) % 41);
-  return trace;
-}
-
-TProfileEnvironment& Environment() {
-  static TProfileEnvironment environment{".", std::nullopt, nullptr, {}};
-  return environment;
-}
-
-std::unique_ptr<T2Dview> MakeProfile(int traces) {
-  auto profile = std::make_unique<T2Dview>(&Environment());
-  for (int t = 0; t < traces; ++t) profile->AppendTrace(Trace(t));
-  return profile;
-}
+using bench::MakeProfile;
+using bench::Trace;
 
 const T2Dview& LongProfile() {
   static const std::unique_ptr<T2Dview> profile = MakeProfile(10000);

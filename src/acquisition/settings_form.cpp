@@ -239,7 +239,10 @@ QWidget* TSettingsForm::BuildCharts() {
   traceChart_->xAxis->ticker()->setTickCount(4);
   traceChart_->setContextMenuPolicy(Qt::CustomContextMenu);
   auto* traceMenu = new QMenu(traceChart_);
-  texts_.Text(traceMenu->addAction(QString(), this, &TSettingsForm::CopyToBmp), QT_TR_NOOP("Copy to BMP"));
+  texts_.Text(traceMenu->addAction(QString(), this, [this] { CopyTraceChart(TPictureFormat::Bmp); }),
+              QT_TR_NOOP("Copy to BMP"));
+  texts_.Text(traceMenu->addAction(QString(), this, [this] { CopyTraceChart(TPictureFormat::Wmf); }),
+              QT_TR_NOOP("Copy to WMF"));
   connect(traceChart_, &QWidget::customContextMenuRequested, traceMenu,
           [this, traceMenu](const QPoint& pos) { traceMenu->popup(traceChart_->mapToGlobal(pos)); });
   layout->addWidget(traceChart_, 1);
@@ -536,18 +539,24 @@ void TSettingsForm::SaveSettings() {
   RefreshSettings();
 }
 
-void TSettingsForm::CopyToBmp() {
+void TSettingsForm::CopyTraceChart(TPictureFormat format) {
+  const bool bitmap = format == TPictureFormat::Bmp;
   TSettingData* settings = Settings();
   TFileChoice choice;
   choice.save = true;
-  choice.title = tr("Export to BitMap");
-  choice.filter = tr("Bitmaps (*.bmp)");
-  choice.defaultSuffix = "bmp";
+  choice.title = bitmap ? tr("Export to BitMap") : tr("Export to Windows Metafile");
+  choice.filter = bitmap ? tr("Bitmaps (*.bmp)") : tr("Metafiles (*.wmf)");
+  choice.defaultSuffix = bitmap ? "bmp" : "wmf";
   if (settings) choice.selectedFile = QString::fromStdString(WithoutExtension(settings->FileName()));
   const QString path = TDialogs::Current().ChooseFile(this, choice);
   if (path.isEmpty()) return;
-  if (!traceChart_->saveBmp(path))
-    TDialogs::Current().Tell(this, tr("Unable to write to %1").arg(path), TTellKind::Error);
+  try {
+    const QSize size = traceChart_->size();
+    WritePicture(path, format, size,
+                 [this, size](QCPPainter& painter) { traceChart_->toPainter(&painter, size.width(), size.height()); });
+  } catch (const std::exception& error) {
+    TDialogs::Current().Tell(this, QString::fromStdString(error.what()), TTellKind::Error);
+  }
 }
 
 void TSettingsForm::CloseWindow() {

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <span>
+
+#include "ui/picture_export.h"
 #include <vector>
 
 #include "acquisition/link/axis_labels.h"
@@ -52,7 +54,8 @@ class TSettingsForm final : public QDialog {
   void OpenSettings();
   // "Save" and "Save as": a settings file; the profile keeps its own name and unsaved state.
   void SaveSettings();
-  void CopyToBmp();
+  // "Copy to BMP" and "Copy to WMF" of the trace chart's menu.
+  void CopyTraceChart(TPictureFormat format);
   // The names of the media menu's entries from span.cfg's section of `language`; their speeds stay.
   void SetMediaLanguage(int language);
 

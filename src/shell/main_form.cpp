@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -231,11 +232,15 @@ void TMainForm::CreateActions() {
   a.save = MakeAction(this, "save", QKeySequence("Ctrl+S"));
   a.saveAs = MakeAction(this);
   a.close = MakeAction(this, "close", QKeySequence("Ctrl+F4"));
-  a.print = MakeAction(this, "print", QKeySequence("Ctrl+P"));
+  a.print = MakeAction(this, {}, QKeySequence("Ctrl+P"));
+  a.printZarn = MakeAction(this, "print");
   a.exit = MakeAction(this);
   a.exportBmp = MakeAction(this);
   a.exportWmf = MakeAction(this);
   a.exportDat = MakeAction(this);
+  a.exportPng = MakeAction(this);
+  a.exportSvg = MakeAction(this);
+  a.exportPdf = MakeAction(this);
   a.stepMenu = MakeToggle(this, {}, QKeySequence("F8"));
   a.runMenu = MakeToggle(this, {}, QKeySequence("F9"));
   a.wheelMenu = MakeToggle(this, {}, QKeySequence("F10"));
@@ -300,7 +305,7 @@ void TMainForm::CreateMenus() {
   m.file->addAction(a.save);
   m.file->addAction(a.saveAs);
   exportMenu_ = m.file->addMenu(QString());
-  exportMenu_->addActions({a.exportBmp, a.exportWmf, a.exportDat});
+  exportMenu_->addActions({a.exportBmp, a.exportWmf, a.exportDat, a.exportPng, a.exportSvg, a.exportPdf});
   m.file->addAction(a.close);
   m.file->addAction(a.print);
   m.file->addSeparator();
@@ -333,7 +338,7 @@ void TMainForm::CreateToolBars() {
   topToolBar_->setObjectName("TopToolBar");
   topToolBar_->setMovable(false);
   topToolBar_->setIconSize(QSize(24, 24));
-  topToolBar_->addActions({a.create, a.open, a.save, a.close, a.print});
+  topToolBar_->addActions({a.create, a.open, a.save, a.close, a.printZarn});
   topToolBar_->addSeparator();
   topToolBar_->addActions({a.stepButton, a.runButton, a.wheelButton});
   topToolBar_->addSeparator();
@@ -367,11 +372,15 @@ void TMainForm::RetranslateUi() {
       {a.save, tr("&Save"), tr("Save Zarn File")},
       {a.saveAs, tr("Save as"), {}},
       {a.close, tr("Close"), tr("Close Zarn File")},
-      {a.print, tr("Print"), tr("Print Zarn")},
+      {a.print, tr("Print"), {}},
+      {a.printZarn, tr("Print Zarn"), tr("Print Zarn")},
       {a.exit, tr("E&xit"), {}},
       {a.exportBmp, tr("to BMP"), {}},
       {a.exportWmf, tr("to WMF"), {}},
       {a.exportDat, tr("to .dat"), {}},
+      {a.exportPng, tr("to PNG"), {}},
+      {a.exportSvg, tr("to SVG"), {}},
+      {a.exportPdf, tr("to PDF"), {}},
       {a.stepMenu, tr("Step"), {}},
       {a.runMenu, tr("Run "), {}},
       {a.wheelMenu, tr("Run by Wheel"), {}},
@@ -446,6 +455,16 @@ void TMainForm::ConnectCommands() {
   connect(a.saveAs, &QAction::triggered, this, &TMainForm::FileSaveAs);
   connect(a.close, &QAction::triggered, this, &TMainForm::FileClose);
   connect(a.exit, &QAction::triggered, this, &QWidget::close);
+  connect(a.print, &QAction::triggered, this, &TMainForm::FilePrint);
+  connect(a.printZarn, &QAction::triggered, this, &TMainForm::PrintZarn);
+  const std::pair<QAction*, TPictureFormat> pictures[] = {{a.exportBmp, TPictureFormat::Bmp},
+                                                          {a.exportWmf, TPictureFormat::Wmf},
+                                                          {a.exportPng, TPictureFormat::Png},
+                                                          {a.exportSvg, TPictureFormat::Svg},
+                                                          {a.exportPdf, TPictureFormat::Pdf}};
+  for (const auto& [action, format] : pictures)
+    connect(action, &QAction::triggered, this, [this, format] { ToggleOnActive([format](auto& w) { w.ExportPicture(format); }); });
+  connect(a.exportDat, &QAction::triggered, this, [this] { ToggleOnActive([](auto& w) { w.ExportDat(); }); });
   for (int i = 0; i < 9; ++i) connect(a.reopen[i], &QAction::triggered, this, [this, i] { Reopen(i); });
   connect(a.zoomIn, &QAction::triggered, this, [this] { ToggleOnActive([](auto& w) { w.ZoomStep(true); }); });
   connect(a.zoomOut, &QAction::triggered, this, [this] { ToggleOnActive([](auto& w) { w.ZoomStep(false); }); });
@@ -885,6 +904,27 @@ void TMainForm::FileClose() {
   UpdateCommands();
 }
 
+void TMainForm::FilePrint() {
+  TProfileWindow* window = ActiveProfileWindow();
+  if (!window) return;
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer_->setPageOrientation(QPageLayout::Landscape);
+  if (TDialogs::Current().SetUpPrinter(this, *printer_)) window->Print(*printer_);
+  UpdateCommands();
+}
+
+void TMainForm::PrintZarn() {
+  TProfileWindow* window = ActiveProfileWindow();
+  if (!window) return;
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!printer_->isValid()) {
+    TellError(tr("No printer is available. File > Print chooses a printer or prints to a PDF file."));
+    return;
+  }
+  window->Print(*printer_);
+  UpdateCommands();
+}
+
 void TMainForm::AddToHistory(const QString& path) {
   history_.AddToHistory(path.toStdString());
   ShowHistory();
@@ -950,8 +990,8 @@ void TMainForm::FollowActiveProfile() {
   TProfileWindow* active = ActiveProfileWindow();
   const bool any = !ProfileWindows().isEmpty();
   for (QAction* action : {a.create, a.open, a.tools, a.terminal}) action->setEnabled(true);
-  for (QAction* action : {a.close, a.save, a.saveAs, a.print, a.exportBmp, a.exportWmf, a.exportDat,
-                          a.acquisitionSettings, a.brightnessContrast, a.showGrid, a.showTopoMarkers, a.zoomIn,
+  for (QAction* action : {a.close, a.save, a.saveAs, a.print, a.printZarn, a.exportBmp, a.exportWmf, a.exportDat,
+                          a.exportPng, a.exportSvg, a.exportPdf, a.acquisitionSettings, a.brightnessContrast, a.showGrid, a.showTopoMarkers, a.zoomIn,
                           a.zoomOut, a.handTool, a.traceTool, a.proportional, a.nullDepth, a.editMarkers,
                           a.zoomToWidth, a.zoomToHeight, a.openPalette, a.keypadPlus, a.keypadMinus}) {
     action->setEnabled(any);
@@ -1018,8 +1058,8 @@ void TMainForm::LockCommandsForMode() {
   const std::optional<TAcquisitionMode> mode = EngagedMode();
   if (!mode) return;
   auto& a = actions_;
-  for (QAction* action : {a.create, a.open, a.close, a.save, a.saveAs, a.print, a.exportBmp, a.exportWmf,
-                          a.exportDat, a.acquisitionSettings, a.brightnessContrast, a.showGrid, a.zoomIn, a.zoomOut,
+  for (QAction* action : {a.create, a.open, a.close, a.save, a.saveAs, a.print, a.printZarn, a.exportBmp,
+                          a.exportWmf, a.exportDat, a.exportPng, a.exportSvg, a.exportPdf, a.acquisitionSettings, a.brightnessContrast, a.showGrid, a.zoomIn, a.zoomOut,
                           a.zoomToWidth, a.zoomToHeight, a.openPalette, a.keypadPlus, a.keypadMinus, a.handTool,
                           a.traceTool, a.nullDepth, a.tools, a.terminal}) {
     action->setEnabled(false);

@@ -4,6 +4,7 @@
 #pragma once
 #include <QMainWindow>
 #include <QPointer>
+#include <QPrinter>
 #include <array>
 #include <functional>
 #include <memory>
@@ -35,8 +36,8 @@ class TTraceSound;
 // Every command of the main window. Commands reachable from a button and a menu entry share one action,
 // except Step and Run, whose menu entries and buttons follow different rules.
 struct TMainActions {
-  QAction *create, *open, *save, *saveAs, *close, *print, *exit;
-  QAction *exportBmp, *exportWmf, *exportDat;
+  QAction *create, *open, *save, *saveAs, *close, *print, *printZarn, *exit;
+  QAction *exportBmp, *exportWmf, *exportDat, *exportPng, *exportSvg, *exportPdf;
   QAction *stepMenu, *runMenu, *wheelMenu, *stepButton, *runButton, *wheelButton;
   QAction *portSettings, *generalPreferences, *acquisitionSettings, *languages, *english, *russian;
   QAction *brightnessContrast, *zoomIn, *zoomOut, *zoomToWidth, *zoomToHeight, *openPalette;
@@ -78,6 +79,10 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   void FileClose();
   // Help > "Help: dorvane2" (F1): the manual of the current language at the active window's help context.
   void ShowHelp();
+  // File > Print: the print dialog, then the page; the toolbar's Print Zarn: the page at once with the
+  // current printer settings.
+  void FilePrint();
+  void PrintZarn();
 
   // TProfileWindowHost.
   void AddToHistory(const QString& path) override;
@@ -201,6 +206,7 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   QString LastUsedFolder() const;
 
   TMainFormOptions options_;
+  std::unique_ptr<QPrinter> printer_;  // the current printer settings
   QString programDir_;
   QString helpFile_ = "DORVANE_EN.CHM";
   QString saveDialogDir_;

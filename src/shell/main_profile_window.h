@@ -33,6 +33,12 @@ class TMainProfileWindow final : public TView2DForm, public TProfileWindow {
   void SetPointerTool(TPointerTool tool) override { TView2DForm::SetPointerTool(tool); }
   void EnableMarkerMenu(bool on) override { TView2DForm::EnableMarkerMenu(on); }
   void SetWheelCountdown(int pulses) override { TView2DForm::SetWheelCountdown(pulses); }
+  void ExportPicture(TPictureFormat format) override;
+  void ExportDat() override;
+  bool Print(QPrinter& printer) override;
+
+ private:
+  TProfileWindowHost& host_;
 };
 
 }  // namespace dorvane

@@ -7,8 +7,11 @@
 #include <optional>
 
 #include "profile/profile_container.h"
+#include "ui/picture_export.h"
 #include "view/view2d_form.h"
 #include "view/view_host.h"
+
+class QPrinter;
 
 namespace dorvane {
 
@@ -52,6 +55,11 @@ class TProfileWindow {
   virtual void SetPointerTool(TPointerTool tool) = 0;
   virtual void EnableMarkerMenu(bool on) = 0;
   virtual void SetWheelCountdown(int pulses) = 0;
+  // File > Export: asks for the file and writes the chart or the text table; failures are shown.
+  virtual void ExportPicture(TPictureFormat format) = 0;
+  virtual void ExportDat() = 0;
+  // Prints the profile's page; false when it failed (shown to the user).
+  virtual bool Print(QPrinter& printer) = 0;
 };
 
 // Creates a profile window as a child of parent; the window is a QWidget that also is a TProfileWindow.

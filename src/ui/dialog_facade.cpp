@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace dorvane {
 namespace {
@@ -65,6 +67,11 @@ QStringList TRealDialogs::ChooseFiles(QWidget* parent, const TFileChoice& choice
   return RunFileDialog(parent, choice, QFileDialog::ExistingFiles);
 }
 
+bool TRealDialogs::SetUpPrinter(QWidget* parent, QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent);
+  return dialog.exec() == QDialog::Accepted;
+}
+
 void TScriptedDialogs::Tell(QWidget*, const QString& text, TTellKind) { told << text; }
 
 QMessageBox::StandardButton TScriptedDialogs::Ask(QWidget*, const QString& text, QMessageBox::StandardButtons,
@@ -82,6 +89,15 @@ QString TScriptedDialogs::ChooseFile(QWidget*, const TFileChoice& choice) {
   const QString file = files.front();
   files.pop_front();
   return file;
+}
+
+bool TScriptedDialogs::SetUpPrinter(QWidget*, QPrinter& printer) {
+  ++printerRequests;
+  if (printerFiles.empty()) return false;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(printerFiles.front());
+  printerFiles.pop_front();
+  return true;
 }
 
 QStringList TScriptedDialogs::ChooseFiles(QWidget* parent, const TFileChoice& choice) {

@@ -11,6 +11,7 @@
 #include "profile/messages.h"
 
 class QFileDialog;
+class QPrinter;
 class QWidget;
 
 namespace dorvane {
@@ -40,6 +41,8 @@ class TDialogs {
   virtual QString ChooseFile(QWidget* parent, const TFileChoice& choice) = 0;
   // Several existing files at once; empty when cancelled. By default the single choice.
   virtual QStringList ChooseFiles(QWidget* parent, const TFileChoice& choice);
+  // The print dialog (printer, its set-up, or a PDF file) on `printer`; false when cancelled.
+  virtual bool SetUpPrinter(QWidget* parent, QPrinter& printer) = 0;
 
   static TDialogs& Current();
   // Installs another implementation; returns the previous one.
@@ -53,6 +56,7 @@ class TRealDialogs final : public TDialogs {
                                   QMessageBox::StandardButton defaultButton) override;
   QString ChooseFile(QWidget* parent, const TFileChoice& choice) override;
   QStringList ChooseFiles(QWidget* parent, const TFileChoice& choice) override;
+  bool SetUpPrinter(QWidget* parent, QPrinter& printer) override;
 };
 
 // Records what would have been shown and answers from queues (default: the default button, no file).
@@ -64,6 +68,8 @@ class TScriptedDialogs final : public TDialogs {
   QString ChooseFile(QWidget* parent, const TFileChoice& choice) override;
   // Answers from `fileLists` while it holds any, else as ChooseFile.
   QStringList ChooseFiles(QWidget* parent, const TFileChoice& choice) override;
+  // Prints to the next PDF file of `printerFiles`; cancelled when there is none.
+  bool SetUpPrinter(QWidget* parent, QPrinter& printer) override;
 
   QStringList told;
   QStringList asked;
@@ -71,6 +77,8 @@ class TScriptedDialogs final : public TDialogs {
   std::deque<QMessageBox::StandardButton> answers;
   std::deque<QString> files;
   std::deque<QStringList> fileLists;
+  int printerRequests = 0;
+  std::deque<QString> printerFiles;
 };
 
 // The model's messages shown through the current dialogs.

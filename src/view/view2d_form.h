@@ -122,6 +122,7 @@ class TView2DForm : public QWidget {
   std::int32_t SliceTrace() const { return sliceTrace_; }
   // Left-axis labels in nanoseconds (true) or samples.
   void SetTimeLabels(bool time);
+  bool TimeLabels() const { return timeLabels_; }
   // The depth grid ("Show Grid").
   void SetDepthGridVisible(bool visible);
   bool DepthGridVisible() const;

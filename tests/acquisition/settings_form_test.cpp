@@ -1,6 +1,9 @@
 #include <QAction>
 #include <QTest>
 #include <QGroupBox>
+#include <QImage>
+#include <fstream>
+#include <iterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -11,6 +14,7 @@
 
 #include "acquisition/link/link_commands.h"
 #include "ui/digit_edit.h"
+#include "support/wmf_reader.h"
 #include "window_fixture.h"
 
 namespace dorvane::test {
@@ -233,13 +237,25 @@ TEST_F(WindowTest, SwitchOnShowsLiveTracesOfTheSimulatedUnit) {
   host->session->CloseLink();
 }
 
-TEST_F(WindowTest, CopyToBmpWritesTheTraceChart) {
+TEST_F(WindowTest, CopyToBmpAndWmfWriteTheTraceChart) {
   ShowForm();
   Settings().SetFileName(Path("line1.zarn"));
+  const QSize chart = form->TraceChart()->size();
   dialogs().files.push_back(QString::fromStdString(Path("trace.bmp")));
-  form->CopyToBmp();
+  form->CopyTraceChart(TPictureFormat::Bmp);
+  EXPECT_EQ(dialogs().fileRequests.back().title, "Export to BitMap");
   EXPECT_EQ(dialogs().fileRequests.back().selectedFile, QString::fromStdString(Path("line1")));
-  EXPECT_GT(std::filesystem::file_size(Path("trace.bmp")), 1000u);
+  EXPECT_EQ(QImage(QString::fromStdString(Path("trace.bmp"))).size(), chart);
+
+  dialogs().files.push_back(QString::fromStdString(Path("trace.wmf")));
+  form->CopyTraceChart(TPictureFormat::Wmf);
+  EXPECT_EQ(dialogs().fileRequests.back().title, "Export to Windows Metafile");
+  EXPECT_EQ(dialogs().fileRequests.back().filter, "Metafiles (*.wmf)");
+  std::ifstream in(Path("trace.wmf"), std::ios::binary);
+  const TWmfPicture picture = ReadWmf({std::istreambuf_iterator<char>(in), {}});
+  EXPECT_EQ(QSize(picture.bboxWidth, picture.bboxHeight), chart);
+  EXPECT_GT(picture.Count(0x0325), 0u);  // the axes and the trace as lines
+  EXPECT_FALSE(picture.Texts().empty());
 }
 
 }  // namespace

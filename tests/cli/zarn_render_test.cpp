@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "cli/cli_args.h"
@@ -10,7 +12,9 @@
 #include "profile/profile_container.h"
 #include "profile/profile_fixture.h"
 #include "view/render/radargram.h"
+#include "support/external_tool.h"
 #include "support/tool_list_file.h"
+#include "support/wmf_reader.h"
 #include "tools/list_of_tools.h"
 #include "tools/profile_host.h"
 #include "tools/tool_chain.h"
@@ -50,6 +54,15 @@ class ZarnRender : public test::ProfileTest {
     const int status = RunRender(args, out, err);
     return {status, err.str()};
   }
+  static TRun Print(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = RunPrint(args, out, err);
+    return {status, err.str()};
+  }
+  std::vector<std::uint8_t> Bytes(const std::string& name) const {
+    std::ifstream in(dir / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
 
  private:
   std::string saved_;
@@ -79,6 +92,22 @@ TEST_F(ZarnRender, WritesTheDisplayImageOfTheWindow) {
   radargram.Rescale();
   for (const auto& [x, y] : {std::pair{0, 0}, {17, 33}, {119, 79}, {64, 2}})
     EXPECT_EQ(image.pixel(x, y), radargram.DisplayImage().At(x, y)) << x << "," << y;
+}
+
+TEST_F(ZarnRender, AtFullSizeThePngHoldsPaletteIndicesOfTheSamePicture) {
+  const std::string input = MakeProfile(50, 40);
+  const std::string output = (dir / "full.png").string();
+  ASSERT_EQ(Render({input, "-o", output}).status, 0);
+  const QImage image(QString::fromStdString(output));
+  EXPECT_EQ(image.depth(), 8);  // the grey ramp reads back as grey levels
+  T2Dview profile(&env);
+  profile.LoadFromFile(input);
+  TRadargram radargram;
+  radargram.Render(profile, false);
+  radargram.Rescale();
+  ASSERT_EQ(image.size(), QSize(50, 40));
+  for (int x = 0; x < 50; ++x)
+    for (int y = 0; y < 40; ++y) ASSERT_EQ(image.pixel(x, y), radargram.DisplayImage().At(x, y)) << x << "," << y;
 }
 
 TEST_F(ZarnRender, OptionsOverrideTheToolListAndAMissingPaletteWarns) {
@@ -151,6 +180,66 @@ TEST_F(ZarnRender, TheToolChainOfTheToolListIsRunUnlessToldNotTo) {
     }
   EXPECT_GT(darkRaw, 100) << "the raw profile has negative samples";
   EXPECT_EQ(darkRectified, 0) << "the rectifier leaves none";
+}
+
+TEST_F(ZarnRender, TheExtensionChoosesTheFormat) {
+  const std::string input = MakeProfile(40, 30);
+  // Without --chart the display image alone, with it the chart with its axes as File > Export writes it.
+  const QSize image(40, 30), chart(40 + 67 + 52, 30 + 33);
+  for (const bool withChart : {false, true}) {
+    const QSize size = withChart ? chart : image;
+    const std::string tag = withChart ? "chart" : "image";
+    for (const char* extension : {"png", "bmp", "wmf", "svg", "pdf"}) {
+      const std::string name = tag + "." + extension;
+      std::vector<std::string> args = {input, "-o", (dir / name).string()};
+      if (withChart) args.push_back("--chart");
+      const TRun run = Render(args);
+      ASSERT_EQ(run.status, 0) << name << ": " << run.err;
+    }
+    EXPECT_EQ(QImage(QString::fromStdString((dir / (tag + ".png")).string())).size(), size);
+    EXPECT_EQ(test::RunTool("identify -format '%m %w %h %z' " + test::Quoted((dir / (tag + ".bmp")).string())),
+              "BMP3 " + std::to_string(size.width()) + " " + std::to_string(size.height()) + " 8");
+    const test::TWmfPicture wmf = test::ReadWmf(Bytes(tag + ".wmf"));
+    EXPECT_EQ(QSize(wmf.bboxWidth, wmf.bboxHeight), size);
+    EXPECT_EQ(wmf.Count(0x0F43), 1u);
+    EXPECT_EQ(wmf.Texts().empty(), !withChart);
+    EXPECT_TRUE(test::RunTool("wmf2svg -o " + test::Quoted((dir / (tag + "_wmf.svg")).string()) + " " +
+                              test::Quoted((dir / (tag + ".wmf")).string())));
+    EXPECT_TRUE(test::RunTool("convert " + test::Quoted((dir / (tag + ".wmf")).string()) + " info:"));
+    EXPECT_NE(std::ifstream(dir / (tag + ".svg")).peek(), EOF);
+    const auto pdfInfo = test::RunTool("pdfinfo " + test::Quoted((dir / (tag + ".pdf")).string()));
+    ASSERT_TRUE(pdfInfo);
+    EXPECT_NE(pdfInfo->find("Pages:           1"), std::string::npos);
+  }
+  const auto text = test::RunTool("pdftotext " + test::Quoted((dir / "chart.pdf").string()) + " -");
+  ASSERT_TRUE(text);
+  EXPECT_NE(text->find("Depth, m"), std::string::npos);
+  EXPECT_THROW(Render({input, "-o", (dir / "x.jpg").string()}), TUsageError);
+}
+
+TEST_F(ZarnRender, PrintWritesTheLandscapePageWithItsHeader) {
+  const std::string input = MakeProfile(40, 30);
+  const std::string page = (dir / "page.pdf").string();
+  const TRun run = Print({input, "-o", page});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto text = test::RunTool("pdftotext " + test::Quoted(page) + " -");
+  ASSERT_TRUE(text);
+  for (const std::string expected : {std::string("Brenquist"), "File: " + input, std::string("LongTrace=30"), std::string("Comments:"),
+                                     std::string("Traces")})
+    EXPECT_NE(text->find(expected), std::string::npos) << expected << "\n" << *text;
+  const auto info = test::RunTool("pdfinfo " + test::Quoted(page));
+  ASSERT_TRUE(info);
+  EXPECT_NE(info->find("842 x 595 pts (A4)"), std::string::npos) << *info;  // A4, landscape
+  EXPECT_THROW(Print({input, "-o", (dir / "page.png").string()}), TUsageError);
+}
+
+TEST_F(ZarnRender, AFolderThatCannotBeWrittenFailsAndLeavesNothing) {
+  const std::string input = MakeProfile(10, 10);
+  for (const char* name : {"missing/a.png", "missing/a.bmp", "missing/a.wmf", "missing/a.svg", "missing/a.pdf"}) {
+    EXPECT_THROW(Render({input, "-o", (dir / name).string(), "--chart"}), std::runtime_error) << name;
+  }
+  EXPECT_THROW(Print({input, "-o", (dir / "missing/page.pdf").string()}), std::runtime_error);
+  EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
 }
 
 }  // namespace
