@@ -44,7 +44,9 @@ bool HasSamplesOrTell(TView2DForm& window) {
   return false;
 }
 
-TChartLook LookOf(const TView2DForm& window) { return {window.TimeLabels(), window.DepthGridVisible()}; }
+TChartLook LookOf(const TView2DForm& window) {
+  return {window.TimeLabels(), window.DepthGridVisible(), window.ShowMarkers(), window.MarkerTextMode()};
+}
 
 char LocaleDecimalSeparator() {
   const QString point = QLocale().decimalPoint();
