@@ -46,6 +46,7 @@ void TAcquisitionModes::Engage(TAcquisitionMode mode) {
   mode_ = mode;
   refusalTold_ = false;
   journalFailureTold_ = false;
+  droppedAtEngage_ = link_.DroppedTraces();
   link_.RetryHandshake();
   if (mode == TAcquisitionMode::Run) window_.EnableWindowing(false);
   if (IAcquisitionTarget* target = window_.ActiveTarget()) {
@@ -62,6 +63,10 @@ void TAcquisitionModes::Disengage() {
   if (mode_ == TAcquisitionMode::Wheel) wheelTracePending_ = false;
   if (mode_ == TAcquisitionMode::Run) window_.EnableWindowing(true);
   mode_ = TAcquisitionMode::None;
+  // Damaged traces are left out as they come; the operator hears of them once, when the mode ends.
+  if (const int damaged = link_.DroppedTraces() - droppedAtEngage_; damaged > 0)
+    window_.Warn(std::to_string(damaged) + (damaged == 1 ? " trace" : " traces") + " from port " + link_.Port().Name() +
+                 " arrived damaged and " + (damaged == 1 ? "was" : "were") + " left out; every other trace is kept");
   if (IAcquisitionTarget* target = window_.ActiveTarget()) {
     if (const auto& journal = target->AcquisitionState().journal) journal->Sync();
     target->Rerender(false, true);

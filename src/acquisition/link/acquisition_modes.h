@@ -118,6 +118,7 @@ class TAcquisitionModes final : public ILinkHost {
   bool refusalTold_ = false;
   std::string journalFolder_;
   bool journalFailureTold_ = false;
+  int droppedAtEngage_ = 0;
 };
 
 // The marker a requested trace receives: shift (markers before it + 1) x odometer, as a 16-bit product.
