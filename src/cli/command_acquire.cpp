@@ -104,6 +104,7 @@ int RunAcquire(const std::vector<std::string>& argv, std::ostream& out, std::ost
   if (const auto settingsFile = args.Option("--settings"))
     settings.Environment().Report(ApplySettingsFile(settings, *settingsFile));
   settings.SetIsNew(true);
+  settings.SetFileName(*args.Option("--output"));  // names the journal's profile
   CommitGainCurve(settings, false);
   window.OnWarning = [&](const std::string& text) { err << "zarn acquire: " << text << "\n"; };
 

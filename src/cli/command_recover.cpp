@@ -14,8 +14,8 @@ int RunRecover(const std::vector<std::string>& argv, std::ostream& out, std::ost
   const TJournalContent journal = ReadAcquisitionJournal(path);
   const int markers = WriteRecoveredProfile(journal, output);
   // The journal stays: it is the only copy until the operator has checked the profile.
-  out << journal.TraceCount() << " traces and " << markers << " markers of " << journal.name
-      << " recovered into " << output << "\n";
+  out << journal.TraceCount() << " traces and " << markers << " markers"
+      << (journal.name.empty() ? "" : " of " + journal.name) << " recovered into " << output << "\n";
   if (journal.torn) err << "zarn recover: the journal ends in a record cut short; it was left out\n";
   return 0;
 }

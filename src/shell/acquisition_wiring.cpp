@@ -38,6 +38,11 @@ TAcquisitionMode SessionMode(IAcquisitionCommands::TMode mode) {
   return TAcquisitionMode::None;
 }
 
+// The name a journal's profile had; a profile that never had one is named as File > Create names it.
+QString RecoveredName(const TJournalContent& journal) {
+  return journal.name.empty() ? QStringLiteral("ZarnScan") : QString::fromStdString(journal.name);
+}
+
 }  // namespace
 
 // A profile window as acquisition sees it: its profile, its pulse count and marker request, its drawing.
@@ -202,7 +207,7 @@ void TAcquisitionWiring::OfferRecovery() {
     const QString question =
         tr("Recover %1 traces acquired into %2 on %3?")
             .arg(journal.TraceCount())
-            .arg(QFileInfo(QString::fromStdString(journal.name)).fileName(),
+            .arg(QFileInfo(RecoveredName(journal)).fileName(),
                  QDateTime::fromSecsSinceEpoch(journal.startedUnix).toString("yyyy-MM-dd HH:mm"));
     const auto answer = TDialogs::Current().Ask(
         &main_, question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Discard, QMessageBox::Yes);
@@ -220,7 +225,7 @@ void TAcquisitionWiring::Recover(const std::string& journalPath, const TJournalC
     return;
   }
   TProfileWindow* window = main_.CreateProfileWindow(false);
-  const bool opened = OpenAsUnsaved(*window, QString::fromStdString(recovered), QString::fromStdString(journal.name));
+  const bool opened = OpenAsUnsaved(*window, QString::fromStdString(recovered), RecoveredName(journal));
   std::error_code ignored;
   std::filesystem::remove(recovered, ignored);
   if (!opened) return;

@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <ctime>
+#include <exception>
 
-#include "base/file_stream.h"
 
 namespace dorvane {
 namespace {
@@ -98,7 +98,7 @@ void TAcquisitionModes::StartJournal(IAcquisitionTarget& target) {
   try {
     state.journal = std::make_shared<TAcquisitionJournal>(journalFolder_, target.Profile(), SteadyMs,
                                                           static_cast<std::int64_t>(std::time(nullptr)));
-  } catch (const TFileError& error) {
+  } catch (const std::exception& error) {  // a full disk, or a record that cannot be written
     JournalFailed(state, error.what());
   }
 }
@@ -114,7 +114,7 @@ void TAcquisitionModes::JournalLastTrace(IAcquisitionTarget& target) {
   const auto longTrace = static_cast<std::size_t>(profile.Settings().LongTrace());
   try {
     state.journal->AppendTrace(std::span(profile.RawData()).last(longTrace));
-  } catch (const TFileError& error) {
+  } catch (const std::exception& error) {
     JournalFailed(state, error.what());
   }
 }
@@ -124,7 +124,7 @@ void TAcquisitionModes::JournalSettings(IAcquisitionTarget& target) {
   if (!state.journal) return;
   try {
     state.journal->WriteSettings(target.Profile().Settings());
-  } catch (const TFileError& error) {
+  } catch (const std::exception& error) {
     JournalFailed(state, error.what());
   }
 }
