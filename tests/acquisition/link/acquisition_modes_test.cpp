@@ -72,6 +72,17 @@ class ModesTest : public ::testing::Test {
     port.TakeWritten();
   }
   std::vector<std::int16_t> Trace(std::int16_t value) { return std::vector<std::int16_t>(509, value); }
+  // Run by Wheel gets trace 4; the next trace asked for does not come, and the next pulse repeats trace 4.
+  void RepeatALateWheelTrace() {
+    modes.SetOdometer(100, 1);
+    modes.Toggle(TAcquisitionMode::Wheel);
+    LoadTables();
+    port.SetCts(true);
+    SendTrace(Trace(4));
+    port.SetCts(true);  // asks for the second trace, which does not come
+    port.TakeWritten();
+    port.SetCts(true);
+  }
 
   TManualClock clock;
   TFakeLinkPort port{clock};
@@ -219,14 +230,7 @@ TEST_F(ModesTest, WheelRequestIsAnsweredOnlyWhileATraceIsPending) {
 TEST_F(ModesTest, LateWheelTraceIsReplacedByACopyWithTheSound) {
   int sounds = 0;
   TProfileEnvironment::Current().playTraceSound = [&] { ++sounds; };
-  modes.SetOdometer(100, 1);
-  modes.Toggle(TAcquisitionMode::Wheel);
-  LoadTables();
-  port.SetCts(true);
-  SendTrace(Trace(4));
-  port.SetCts(true);  // asks for the second trace, which does not come
-  port.TakeWritten();
-  port.SetCts(true);
+  RepeatALateWheelTrace();
   EXPECT_EQ(port.TakeWritten(), "");  // no shot for the pulse that repeats the trace
   EXPECT_EQ(target.profile.NumTraces(), 2);
   EXPECT_EQ(target.profile.RawData()[509], 4);
@@ -242,13 +246,7 @@ TEST_F(ModesTest, EveryAppendedTraceAndMarkerGoesToTheJournal) {
   const auto folder = std::filesystem::temp_directory_path() / ("dorvane_modes_journal_" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   modes.SetJournalFolder(folder.string());
-  modes.SetOdometer(100, 1);
-  modes.Toggle(TAcquisitionMode::Wheel);
-  LoadTables();
-  port.SetCts(true);
-  SendTrace(Trace(4));
-  port.SetCts(true);  // asks for the second trace, which does not come
-  port.SetCts(true);  // the last trace is repeated
+  RepeatALateWheelTrace();
   modes.Toggle(TAcquisitionMode::Wheel);
   modes.Toggle(TAcquisitionMode::Run);
   modes.RequestMarker();
