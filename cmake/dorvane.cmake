@@ -18,7 +18,9 @@ function(dorvane_test name)
     DORVANE_BIN_DIR="${DORVANE_BIN_DIR}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_dependencies(${name} dorvane_data)
-  set(env "")
+  # zarn's acquisition journals go to the user's data folder: a folder of the build, never the real one
+  # (window tests make a temporary one in their main()).
+  set(env "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}_data")
   if(T_QT)
     set(env "QT_QPA_PLATFORM=offscreen")
   endif()

@@ -4,6 +4,7 @@ few cut ones. The header corpus and the palettes come from the program's own fil
 import math
 import pathlib
 import struct
+import zlib
 
 CORPUS = pathlib.Path(__file__).resolve().parent / "corpus"
 
@@ -185,6 +186,23 @@ def segy_file(traces=4, samples=8, fmt=3, interval=100):
     return text + bytes(binary) + data
 
 
+def journal_record(kind, payload):
+    head = kind + struct.pack("<I", len(payload))
+    return head + payload + struct.pack("<I", zlib.crc32(head + payload))
+
+
+def journal_seeds():
+    image = (CORPUS / "header" / "settings.stt").read_bytes()
+    name = b"ZarnScan"
+    profile = journal_record(b"S", struct.pack("<qI", 1700000000, len(name)) + name + image)
+    traces = b"".join(journal_record(b"T", struct.pack("<16h", *[(i * t * 37) % 3000 - 1500 for i in range(16)]))
+                      for t in range(3))
+    journal = b"DVJOURN1" + profile + traces + profile
+    write("journal", "whole.dvj", journal)
+    write("journal", "torn.dvj", journal[:-7])
+    write("journal", "no_traces.dvj", b"DVJOURN1" + profile)
+
+
 def format_seeds():
     write("dzt", "16bit.dzt", dzt_file())
     write("dzt", "8bit.dzt", dzt_file(bits=8))
@@ -213,3 +231,4 @@ if __name__ == "__main__":
     terminal_seeds()
     configuration_seeds()
     format_seeds()
+    journal_seeds()

@@ -81,6 +81,8 @@ int RunAcquire(const std::vector<std::string>& argv, std::ostream& out, std::ost
   job.timeoutMs = args.IntOption("--timeout", 1, 24 * 3600).value_or(30) * 1000;
   job.odometer = static_cast<int>(args.IntOption("--odometer", 0, 20000).value_or(0));
   job.odometerMult = static_cast<int>(args.IntOption("--odometer-mult", 1, 100).value_or(1));
+  // Until the profile is saved, its traces exist only in memory: a journal keeps them through a crash.
+  job.journalFolder = DefaultJournalFolder();
   // zarn's own port kind: the simulated unit. Run by Wheel needs an odometer: the simulated cart gets one
   // pulse every 5 cm unless told otherwise.
   RegisterSimulatorPort(ProgramPorts(), [mode = job.mode](TUnitOptions& unit) {
@@ -102,6 +104,7 @@ int RunAcquire(const std::vector<std::string>& argv, std::ostream& out, std::ost
   if (const auto settingsFile = args.Option("--settings"))
     settings.Environment().Report(ApplySettingsFile(settings, *settingsFile));
   settings.SetIsNew(true);
+  settings.SetFileName(*args.Option("--output"));  // names the journal's profile
   CommitGainCurve(settings, false);
   window.OnWarning = [&](const std::string& text) { err << "zarn acquire: " << text << "\n"; };
 
@@ -114,7 +117,10 @@ int RunAcquire(const std::vector<std::string>& argv, std::ostream& out, std::ost
     failure = AcquireFromDevice(job, window, driver);
   }
   const int got = window.Profile().NumTraces();
-  if (got > 0) window.Profile().SaveToFile(*args.Option("--output"));
+  if (got > 0) {
+    window.Profile().SaveToFile(*args.Option("--output"));
+    RemoveJournal(window.AcquisitionState());
+  }
   if (!failure.empty()) {
     err << "zarn acquire: " << failure << "; "
         << (got > 0 ? std::to_string(got) + " of " + std::to_string(job.traces) + " traces saved to " +

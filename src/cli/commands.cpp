@@ -4,6 +4,7 @@
 #include "cli/command_convert.h"
 #include "cli/command_info.h"
 #include "cli/command_process.h"
+#include "cli/command_recover.h"
 #include "cli/command_render.h"
 #include "cli/command_simulate.h"
 #include "cli/command_slice.h"
@@ -15,6 +16,7 @@ const std::vector<TZarnCommand>& ZarnCommands() {
       {"info", "zarn info FILE [--json]", RunInfo},
       {"process", "zarn process IN.zarn [--tools LIST.tls] [--plugins DIR] [--dat OUT.dat] [-o OUT.zarn]", RunProcess},
       {"acquire", "zarn acquire --port DEVICE|sim [--baud N] [--settings FILE] [--mode step|run|wheel] --traces N [--timeout SECONDS] [--odometer MM] [--odometer-mult N] -o OUT.zarn", RunAcquire},
+      {"recover", "zarn recover JOURNAL -o OUT.zarn", RunRecover},
       {"simulate", "zarn simulate [--pty | --port DEVICE] [--baud N] [--duration SECONDS] [--record FILE] [--seed N] [--speed M/S] [--wheel METRES] [--marker-every MS] [--request-interval MS] [--drop-ack N] [--delay-ack MS] [--corrupt-count N] [--garbage N] [--split N]\n"
                    "  zarn simulate --site DIR --lines N [--spacing M] [--length M] [--seed N]", RunSimulate},
       {"render", "zarn render IN.zarn -o OUT.{png,bmp,wmf,svg,pdf} [--chart] [--zoom PERCENT] [--palette FILE.pal] "

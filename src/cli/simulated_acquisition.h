@@ -18,6 +18,7 @@ struct TAcquireJob {
   std::int64_t timeoutMs = 30'000;
   int odometer = 0;
   int odometerMult = 1;
+  std::string journalFolder;  // empty: no journal
 };
 
 // Drives the modes as a user would: the mode stays engaged (Step is pressed again after each trace)
@@ -29,6 +30,7 @@ class TBatchDriver {
   void Attach(TAcquisitionModes& modes) {
     modes_ = &modes;
     modes.SetOdometer(job_.odometer, job_.odometerMult);
+    modes.SetJournalFolder(job_.journalFolder);
     window_.AcquisitionState() = modes.NewWindowState();
     window_.OnNewTrace = [this](const T2Dview& profile) {
       if (profile.NumTraces() >= job_.traces) modes_->Disengage();

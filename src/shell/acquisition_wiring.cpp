@@ -1,9 +1,14 @@
 #include "shell/acquisition_wiring.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMdiArea>
+#include <QStandardPaths>
 #include <QTimer>
+
+#include <filesystem>
 
 #include "acquisition/link/gain_curve.h"
 #include "acquisition/link_lights.h"
@@ -14,6 +19,7 @@
 #include "acquisition/settings_form.h"
 #include "acquisition/terminal/capture_file.h"
 #include "acquisition/terminal_command.h"
+#include "base/file_stream.h"
 #include "base/window_placement.h"
 #include "shell/main_form.h"
 #include "ui/dialog_facade.h"
@@ -32,12 +38,19 @@ TAcquisitionMode SessionMode(IAcquisitionCommands::TMode mode) {
   return TAcquisitionMode::None;
 }
 
+// The name a journal's profile had; a profile that never had one is named as File > Create names it.
+QString RecoveredName(const TJournalContent& journal) {
+  return journal.name.empty() ? QStringLiteral("ZarnScan") : QString::fromStdString(journal.name);
+}
+
 }  // namespace
 
 // A profile window as acquisition sees it: its profile, its pulse count and marker request, its drawing.
 class TAcquisitionWiring::TTarget final : public IAcquisitionTarget {
  public:
-  TTarget(TProfileWindow& window, TWindowAcquisitionState state) : window_(window), state_(state) {}
+  TTarget(TProfileWindow& window, TWindowAcquisitionState state) : window_(window), state_(std::move(state)) {}
+  // The window closes: saved or not, the operator has decided about its traces.
+  ~TTarget() override { RemoveJournal(state_); }
   T2Dview& Profile() override { return window_.Profile(); }
   TWindowAcquisitionState& AcquisitionState() override { return state_; }
   // The profile window draws each appended column itself.
@@ -66,6 +79,7 @@ TAcquisitionWiring::TAcquisitionWiring(TMainForm& main) : QObject(&main), main_(
   portManager_ = std::make_unique<TPortManager>(*session_, portSetup_, main_.LogFilePath().toStdString());
   portManager_->SetChooser([this] { return SelectPortDialog(&main_); });
   session_->Modes().SetOdometer(preferences_.odometer, preferences_.odometerMult);
+  SetJournalFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/journals");
 
   settingsForm_ = new TSettingsForm(*this, main_.ProgramDir().toStdString(), main_.Language(), &main_);
   const TWindowPlacement place = ReadWindowPlacement(main_.Configuration().Ini(), kSettingsWindowSection.name,
@@ -113,6 +127,9 @@ TAcquisitionWiring::TAcquisitionWiring(TMainForm& main) : QObject(&main), main_(
   connect(&main_, &TMainForm::PortSettingsRequested, this, &TAcquisitionWiring::ShowPortSettings);
   connect(&main_, &TMainForm::PreferencesRequested, this, &TAcquisitionWiring::ShowPreferences);
   connect(&main_, &TMainForm::ConfigurationWriting, this, &TAcquisitionWiring::WriteSetup);
+  // A saved profile needs its journal no more.
+  connect(&main_, &TMainForm::ProfileSaved, this,
+          [this](TProfileWindow* window) { RemoveJournal(TargetOf(*window).AcquisitionState()); });
   connect(&main_, &TMainForm::ActiveProfileWindowChanged, this, [this](TProfileWindow* window) {
     if (window) TargetOf(*window);
   });
@@ -170,6 +187,55 @@ void TAcquisitionWiring::OpenAtStartUp() {
   } catch (const TLinkError& error) {
     TDialogs::Current().Tell(&main_, PortErrorText(portSetup_.device, error.what()), TTellKind::Error);
   }
+}
+
+void TAcquisitionWiring::SetJournalFolder(const QString& folder) {
+  session_->Modes().SetJournalFolder(folder.toStdString());
+}
+
+void TAcquisitionWiring::OfferRecovery() {
+  const std::string& folder = session_->Modes().JournalFolder();
+  if (folder.empty()) return;
+  std::error_code ignored;
+  for (const std::string& path : FindJournals(folder)) {
+    if (JournalInUse(path)) continue;  // another program is acquiring into it
+    TJournalContent journal;
+    try {
+      journal = ReadAcquisitionJournal(path);
+    } catch (const TFileError& error) {
+      TDialogs::Current().Tell(&main_, QString::fromStdString(error.what()), TTellKind::Error);
+      continue;
+    }
+    const QString question =
+        tr("Recover %1 traces acquired into %2 on %3?")
+            .arg(journal.TraceCount())
+            .arg(QFileInfo(RecoveredName(journal)).fileName(),
+                 QDateTime::fromSecsSinceEpoch(journal.startedUnix).toString("yyyy-MM-dd HH:mm"));
+    const auto answer = TDialogs::Current().Ask(
+        &main_, question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Discard, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes) Recover(path, journal);
+    else if (answer == QMessageBox::Discard) std::filesystem::remove(path, ignored);
+  }
+}
+
+void TAcquisitionWiring::Recover(const std::string& journalPath, const TJournalContent& journal) {
+  const std::string recovered = journalPath + ".zarn";
+  try {
+    WriteRecoveredProfile(journal, recovered, &TProfileEnvironment::Current());
+  } catch (const TFileError& error) {
+    TDialogs::Current().Tell(&main_, QString::fromStdString(error.what()), TTellKind::Error);
+    return;
+  }
+  TProfileWindow* window = main_.CreateProfileWindow(false);
+  const bool opened = OpenAsUnsaved(*window, QString::fromStdString(recovered), RecoveredName(journal));
+  std::error_code ignored;
+  std::filesystem::remove(recovered, ignored);
+  if (!opened) return;
+  // The traces are journaled anew for this window before the old journal goes.
+  TTarget& target = TargetOf(*window);
+  session_->Modes().StartJournal(target);
+  if (target.AcquisitionState().journal) std::filesystem::remove(journalPath, ignored);
+  main_.UpdateCommands();
 }
 
 TAcquisitionWiring::TTarget& TAcquisitionWiring::TargetOf(TProfileWindow& window) {

@@ -33,6 +33,10 @@ class TAcquisitionWiring final : public QObject,
   explicit TAcquisitionWiring(TMainForm& main);
   ~TAcquisitionWiring() override;
 
+  // Where acquisition journals go; by default the journals folder in the user's data folder.
+  void SetJournalFolder(const QString& folder);
+  // At start: offers to recover each journal that a crash left behind.
+  void OfferRecovery();
   // The last step of start-up: open the link when the configuration asks for it.
   void OpenAtStartUp();
   TSettingsForm& SettingsForm() { return *settingsForm_; }
@@ -81,6 +85,7 @@ class TAcquisitionWiring final : public QObject,
   void WriteSetup(TIniFile& ini);
   void WatchUnitSilence(bool unitSpoke);
   void TellUnitSilent();
+  void Recover(const std::string& journalPath, const TJournalContent& journal);
 
   TMainForm& main_;
   TAcquisitionPreferences preferences_;

@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
   });
   for (const auto& file : options.files) mainForm.OpenFile(file);
   guard.StartDelivering();  // what later copies handed over while the windows were being built
+  acquisition->OfferRecovery();
   acquisition->OpenAtStartUp();
   QObject::connect(&termination, &TTerminationWatcher::TerminationRequested, &mainForm, &QWidget::close);
   termination.StartDelivering();

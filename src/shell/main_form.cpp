@@ -133,13 +133,8 @@ class TPluginApplication final : public plugin::IHostApplication {
   }
   bool OpenConverted(const char* path, const char* name) override {
     TProfileWindow* window = opened_ == 0 ? window_ : newWindow_ ? newWindow_() : nullptr;
-    if (!window || !window->OpenProfile(QString::fromUtf8(path))) return false;
+    if (!window || !OpenAsUnsaved(*window, QString::fromUtf8(path), QString::fromUtf8(name))) return false;
     ++opened_;
-    auto& settings = window->Profile().Settings();
-    settings.SetFileName(name);
-    settings.SetIsNew(true);  // Save asks where, as for a new profile
-    settings.SetNeedForSave(true);
-    window->Widget()->setWindowTitle(QString::fromUtf8(name));
     return true;
   }
   bool WriteActiveProfile(const char* path) override {
@@ -783,6 +778,16 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 // ---- documents ----
 
+bool OpenAsUnsaved(TProfileWindow& window, const QString& path, const QString& name) {
+  if (!window.OpenProfile(path)) return false;
+  auto& settings = window.Profile().Settings();
+  settings.SetFileName(name.toStdString());
+  settings.SetIsNew(true);  // Save asks where, as for a new profile
+  settings.SetNeedForSave(true);
+  window.Widget()->setWindowTitle(name);
+  return true;
+}
+
 TProfileWindow* TMainForm::CreateProfileWindow(bool isNew) {
   TProfileWindow* window = options_.profileWindowFactory(mdi_, *this);
   auto* sub = mdi_->addSubWindow(window->Widget());
@@ -885,7 +890,9 @@ void TMainForm::FileSaveAs() {
 }
 
 void TMainForm::SaveTo(TProfileWindow& window, const QString& path) {
-  if (window.SaveProfile(path)) window.SaveToolList(TProfileDocument::ToolListPath(path));
+  if (!window.SaveProfile(path)) return;
+  emit ProfileSaved(&window);
+  window.SaveToolList(TProfileDocument::ToolListPath(path));
 }
 
 void TMainForm::RememberSaved(TProfileWindow& window) {

@@ -62,6 +62,10 @@ struct TMainFormOptions {
   THelpOpener helpOpener;     // empty: the desktop's browser
 };
 
+// Opens `path` in `window` as a profile never saved, named `name`: converted and recovered profiles.
+// False when it could not be read (the window has told why).
+bool OpenAsUnsaved(TProfileWindow& window, const QString& path, const QString& name);
+
 class TMainForm final : public QMainWindow, public TProfileWindowHost {
   Q_OBJECT
  public:
@@ -159,6 +163,8 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   void ProfileCommandsEnabled(bool anyProfile);
   // Another profile window became the active one (nullptr: none); the tools window shows its chain.
   void ActiveProfileWindowChanged(dorvane::TProfileWindow* window);
+  // File > Save or Save As wrote a profile window's file.
+  void ProfileSaved(dorvane::TProfileWindow* window);
   // A profile window's chain is about to be destroyed.
   void ChainClosing(dorvane::TToolChain* chain);
   // Acquisition > Port Settings and Preferences > General Preferences.

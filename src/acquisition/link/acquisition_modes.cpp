@@ -1,6 +1,24 @@
 #include "acquisition/link/acquisition_modes.h"
 
+#include <chrono>
+#include <ctime>
+#include <exception>
+
+
 namespace dorvane {
+namespace {
+
+std::int64_t SteadyMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+void RemoveJournal(TWindowAcquisitionState& state) {
+  if (state.journal) state.journal->Remove();
+  state.journal.reset();
+}
 
 TAcquisitionModes::TAcquisitionModes(TControlLink& link, IAcquisitionWindow& window) : link_(link), window_(window) {
   link_.SetHost(this);
@@ -27,6 +45,8 @@ void TAcquisitionModes::Toggle(TAcquisitionMode mode) {
 void TAcquisitionModes::Engage(TAcquisitionMode mode) {
   mode_ = mode;
   refusalTold_ = false;
+  journalFailureTold_ = false;
+  droppedAtEngage_ = link_.DroppedTraces();
   link_.RetryHandshake();
   if (mode == TAcquisitionMode::Run) window_.EnableWindowing(false);
   if (IAcquisitionTarget* target = window_.ActiveTarget()) {
@@ -43,7 +63,14 @@ void TAcquisitionModes::Disengage() {
   if (mode_ == TAcquisitionMode::Wheel) wheelTracePending_ = false;
   if (mode_ == TAcquisitionMode::Run) window_.EnableWindowing(true);
   mode_ = TAcquisitionMode::None;
-  if (IAcquisitionTarget* target = window_.ActiveTarget()) target->Rerender(false, true);
+  // Damaged traces are left out as they come; the operator hears of them once, when the mode ends.
+  if (const int damaged = link_.DroppedTraces() - droppedAtEngage_; damaged > 0)
+    window_.Warn(std::to_string(damaged) + (damaged == 1 ? " trace" : " traces") + " from port " + link_.Port().Name() +
+                 " arrived damaged and " + (damaged == 1 ? "was" : "were") + " left out; every other trace is kept");
+  if (IAcquisitionTarget* target = window_.ActiveTarget()) {
+    if (const auto& journal = target->AcquisitionState().journal) journal->Sync();
+    target->Rerender(false, true);
+  }
   window_.ModesChanged();
 }
 
@@ -57,7 +84,53 @@ std::int16_t MarkerShift(int markersBefore, int odometer) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>((markersBefore + 1) * odometer));
 }
 
+void TAcquisitionModes::JournalFailed(TWindowAcquisitionState& state, const std::string& reason) {
+  state.journal.reset();
+  if (!journalFailureTold_)
+    window_.Warn("The acquisition journal cannot be written (" + reason +
+                 "). The traces stay in the profile, but a crash before saving would lose them.");
+  journalFailureTold_ = true;
+}
+
+void TAcquisitionModes::StartJournal(IAcquisitionTarget& target) {
+  TWindowAcquisitionState& state = target.AcquisitionState();
+  if (journalFolder_.empty() || state.journal) return;
+  try {
+    state.journal = std::make_shared<TAcquisitionJournal>(journalFolder_, target.Profile(), SteadyMs,
+                                                          static_cast<std::int64_t>(std::time(nullptr)));
+  } catch (const std::exception& error) {  // a full disk, or a record that cannot be written
+    JournalFailed(state, error.what());
+  }
+}
+
+void TAcquisitionModes::JournalLastTrace(IAcquisitionTarget& target) {
+  TWindowAcquisitionState& state = target.AcquisitionState();
+  if (journalFolder_.empty()) return;
+  if (!state.journal) {
+    if (!journalFailureTold_) StartJournal(target);  // it holds every trace, the new one too
+    return;
+  }
+  const T2Dview& profile = target.Profile();
+  const auto longTrace = static_cast<std::size_t>(profile.Settings().LongTrace());
+  try {
+    state.journal->AppendTrace(std::span(profile.RawData()).last(longTrace));
+  } catch (const std::exception& error) {
+    JournalFailed(state, error.what());
+  }
+}
+
+void TAcquisitionModes::JournalSettings(IAcquisitionTarget& target) {
+  TWindowAcquisitionState& state = target.AcquisitionState();
+  if (!state.journal) return;
+  try {
+    state.journal->WriteSettings(target.Profile().Settings());
+  } catch (const std::exception& error) {
+    JournalFailed(state, error.what());
+  }
+}
+
 void TAcquisitionModes::AfterAppend(IAcquisitionTarget& target) {
+  JournalLastTrace(target);
   target.ShowNewTrace();
   TWindowAcquisitionState& state = target.AcquisitionState();
   if (!state.markerRequested) return;
@@ -67,6 +140,7 @@ void TAcquisitionModes::AfterAppend(IAcquisitionTarget& target) {
                                "", 0);
   settings.SetNeedForSave(true);
   state.markerRequested = false;
+  JournalSettings(target);
 }
 
 void TAcquisitionModes::AppendToTarget(IAcquisitionTarget& target, std::span<const std::int16_t> samples) {

@@ -2,11 +2,13 @@
 // window drives. The window forwards commands, pulses and link events and redraws from the state here.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "acquisition/link/control_link.h"
+#include "profile/acquisition_journal.h"
 #include "profile/profile_container.h"
 
 namespace dorvane {
@@ -17,7 +19,12 @@ enum class TAcquisitionMode { None, Step, Run, Wheel };
 struct TWindowAcquisitionState {
   int wheelCountdown = 1;        // pulses left in the current group
   bool markerRequested = false;  // the next appended trace gets a marker
+  // The journal of the traces acquired since the profile was last saved; made with the first of them.
+  std::shared_ptr<TAcquisitionJournal> journal;
 };
+
+// The profile was saved, or closed without saving: its journal has served.
+void RemoveJournal(TWindowAcquisitionState& state);
 
 // A profile window as acquisition sees it.
 class IAcquisitionTarget {
@@ -77,6 +84,11 @@ class TAcquisitionModes final : public ILinkHost {
   void RequestMarker();
   // The port vanished: the engaged mode ends so that the traces can be saved.
   void LinkLost();
+  // Every appended trace also goes to a journal in `folder`; empty: no journal.
+  void SetJournalFolder(std::string folder) { journalFolder_ = std::move(folder); }
+  const std::string& JournalFolder() const { return journalFolder_; }
+  // Starts a journal of everything the target's profile holds (a recovered profile), unless it has one.
+  void StartJournal(IAcquisitionTarget& target);
   // Traces whose length differed from the traces already in the profile.
   std::int64_t TracesRefused() const { return tracesRefused_; }
 
@@ -91,6 +103,9 @@ class TAcquisitionModes final : public ILinkHost {
   void Engage(TAcquisitionMode mode);
   void AppendToTarget(IAcquisitionTarget& target, std::span<const std::int16_t> samples);
   void AfterAppend(IAcquisitionTarget& target);
+  void JournalLastTrace(IAcquisitionTarget& target);
+  void JournalSettings(IAcquisitionTarget& target);
+  void JournalFailed(TWindowAcquisitionState& state, const std::string& reason);
   void WheelPulse(IAcquisitionTarget& target);
 
   TControlLink& link_;
@@ -101,6 +116,9 @@ class TAcquisitionModes final : public ILinkHost {
   int odometerMult_ = 1;
   std::int64_t tracesRefused_ = 0;
   bool refusalTold_ = false;
+  std::string journalFolder_;
+  bool journalFailureTold_ = false;
+  int droppedAtEngage_ = 0;
 };
 
 // The marker a requested trace receives: shift (markers before it + 1) x odometer, as a 16-bit product.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "acquisition/link/acquisition_modes.h"
@@ -69,6 +72,17 @@ class ModesTest : public ::testing::Test {
     port.TakeWritten();
   }
   std::vector<std::int16_t> Trace(std::int16_t value) { return std::vector<std::int16_t>(509, value); }
+  // Run by Wheel gets trace 4; the next trace asked for does not come, and the next pulse repeats trace 4.
+  void RepeatALateWheelTrace() {
+    modes.SetOdometer(100, 1);
+    modes.Toggle(TAcquisitionMode::Wheel);
+    LoadTables();
+    port.SetCts(true);
+    SendTrace(Trace(4));
+    port.SetCts(true);  // asks for the second trace, which does not come
+    port.TakeWritten();
+    port.SetCts(true);
+  }
 
   TManualClock clock;
   TFakeLinkPort port{clock};
@@ -216,14 +230,7 @@ TEST_F(ModesTest, WheelRequestIsAnsweredOnlyWhileATraceIsPending) {
 TEST_F(ModesTest, LateWheelTraceIsReplacedByACopyWithTheSound) {
   int sounds = 0;
   TProfileEnvironment::Current().playTraceSound = [&] { ++sounds; };
-  modes.SetOdometer(100, 1);
-  modes.Toggle(TAcquisitionMode::Wheel);
-  LoadTables();
-  port.SetCts(true);
-  SendTrace(Trace(4));
-  port.SetCts(true);  // asks for the second trace, which does not come
-  port.TakeWritten();
-  port.SetCts(true);
+  RepeatALateWheelTrace();
   EXPECT_EQ(port.TakeWritten(), "");  // no shot for the pulse that repeats the trace
   EXPECT_EQ(target.profile.NumTraces(), 2);
   EXPECT_EQ(target.profile.RawData()[509], 4);
@@ -231,6 +238,46 @@ TEST_F(ModesTest, LateWheelTraceIsReplacedByACopyWithTheSound) {
   TProfileEnvironment::Current().playTraceSound = nullptr;
   SendTrace(Trace(5));  // the late trace is appended as the next one
   EXPECT_EQ(target.profile.NumTraces(), 3);
+}
+
+// The journal holds what the profile holds: every trace (a wheel trace repeated for a late one too) and
+// the markers; a mode engaged again goes on in the same journal.
+TEST_F(ModesTest, EveryAppendedTraceAndMarkerGoesToTheJournal) {
+  const auto folder = std::filesystem::temp_directory_path() / ("dorvane_modes_journal_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  modes.SetJournalFolder(folder.string());
+  RepeatALateWheelTrace();
+  modes.Toggle(TAcquisitionMode::Wheel);
+  modes.Toggle(TAcquisitionMode::Run);
+  modes.RequestMarker();
+  SendTrace(Trace(5));
+  modes.Toggle(TAcquisitionMode::Run);
+  ASSERT_EQ(target.profile.NumTraces(), 3);
+  const auto journals = FindJournals(folder.string());
+  ASSERT_EQ(journals.size(), 1u);
+  const TJournalContent content = ReadAcquisitionJournal(journals[0]);
+  EXPECT_EQ(content.samples, target.profile.RawData());
+  TSettingData record;
+  TMemoryStream image(content.settingsImage);
+  ASSERT_TRUE(record.ReadHeader("", image).Loaded());
+  EXPECT_EQ(record.Markers().TopoDataArray(), target.profile.Settings().Markers().TopoDataArray());
+  EXPECT_EQ(record.Markers().Count(), 1);
+  RemoveJournal(target.state);
+  EXPECT_TRUE(FindJournals(folder.string()).empty());
+  std::filesystem::remove_all(folder);
+}
+
+// A journal that cannot be written is told once; acquisition goes on without it.
+TEST_F(ModesTest, AJournalThatCannotBeWrittenIsToldOnceAndTracesStillCome) {
+  const auto blocker = std::filesystem::temp_directory_path() / ("dorvane_modes_blocker_" + std::to_string(::getpid()));
+  std::ofstream(blocker) << "a file where the folder should be";
+  modes.SetJournalFolder((blocker / "journals").string());
+  modes.Toggle(TAcquisitionMode::Run);
+  for (int i = 0; i < 3; ++i) SendTrace(Trace(static_cast<std::int16_t>(i)));
+  EXPECT_EQ(target.profile.NumTraces(), 3);
+  ASSERT_EQ(window.warnings.size(), 1u);
+  EXPECT_NE(window.warnings[0].find("journal"), std::string::npos);
+  std::filesystem::remove(blocker);
 }
 
 TEST_F(ModesTest, LeavingWheelDropsThePendingTrace) {
