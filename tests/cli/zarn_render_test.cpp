@@ -224,7 +224,7 @@ TEST_F(ZarnRender, PrintWritesTheLandscapePageWithItsHeader) {
   ASSERT_EQ(run.status, 0) << run.err;
   const auto text = test::RunTool("pdftotext " + test::Quoted(page) + " -");
   ASSERT_TRUE(text);
-  for (const std::string expected : {std::string("Brenquist"), "File: " + input, std::string("LongTrace=30"), std::string("Comments:"),
+  for (const std::string& expected : {std::string("Brenquist"), "File: " + input, std::string("LongTrace=30"), std::string("Comments:"),
                                      std::string("Traces")})
     EXPECT_NE(text->find(expected), std::string::npos) << expected << "\n" << *text;
   const auto info = test::RunTool("pdfinfo " + test::Quoted(page));

@@ -48,8 +48,12 @@ TEST_F(ComparatorTool, HistogramOfALongInputIsThatOfTheWholeInput) {
   for (int i = 0; i < comparator::kHistogramBins; ++i) {
     const int row = comparator::kHistogramHeight - i;
     if (row >= picture.height()) continue;
-    if (lengths[i] > 0) EXPECT_EQ(picture.pixelColor(lengths[i] - 1, row), QColor(Qt::black)) << i;
-    if (lengths[i] < picture.width()) EXPECT_EQ(picture.pixelColor(lengths[i], row), QColor(Qt::white)) << i;
+    if (lengths[i] > 0) {
+      EXPECT_EQ(picture.pixelColor(lengths[i] - 1, row), QColor(Qt::black)) << i;
+    }
+    if (lengths[i] < picture.width()) {
+      EXPECT_EQ(picture.pixelColor(lengths[i], row), QColor(Qt::white)) << i;
+    }
   }
 }
 

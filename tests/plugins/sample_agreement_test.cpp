@@ -103,7 +103,9 @@ TEST(SampleAgreement, FiveToolsMatchTheLongDoubleChain) {
     const auto first = golden.begin() + static_cast<std::ptrdiff_t>(k * stage);
     EXPECT_GT(std::count_if(first, first + static_cast<std::ptrdiff_t>(stage), [](double v) { return v != 0; }),
               static_cast<std::ptrdiff_t>(stage / 8)) << k;
-    if (k > 0) EXPECT_FALSE(std::equal(first - static_cast<std::ptrdiff_t>(stage), first, first)) << k;
+    if (k > 0) {
+      EXPECT_FALSE(std::equal(first - static_cast<std::ptrdiff_t>(stage), first, first)) << k;
+    }
   }
 }
 

@@ -18,9 +18,10 @@ inline void ExpectControlsFit(QDialog& dialog, QSize clientSize) {
     EXPECT_TRUE(dialog.rect().contains(control->geometry())) << name.toStdString();
     EXPECT_GE(control->height(), control->minimumSizeHint().height()) << name.toStdString();
     for (QWidget* other : controls)
-      if (other != control && other->isVisible())
+      if (other != control && other->isVisible()) {
         EXPECT_FALSE(control->geometry().intersects(other->geometry()))
             << name.toStdString() << " over " << other->metaObject()->className();
+      }
   }
 }
 
