@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+#include "view/render/axis_labels.h"
+
 class QCPPainter;
 class QImage;
 
@@ -25,6 +27,8 @@ std::optional<QImage> IndexedImageOf(const TRadargram& radargram);
 struct TChartLook {
   bool timeLabels = true;  // left axis in nanoseconds, else in samples
   bool depthGrid = false;
+  bool showMarkers = false;  // the top axis as the window shows it
+  TMarkerText markerText = TMarkerText::Number;
 };
 
 class TChartPicture {
