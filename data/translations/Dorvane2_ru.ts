@@ -1064,11 +1064,11 @@ Acquisition has stopped; the traces recorded so far are kept. Save the profile, 
     </message>
     <message>
         <source>Shift Hor</source>
-        <translation>Смещ. гор.</translation>
+        <translation>Сдвиг гор.</translation>
     </message>
     <message>
         <source>Shift Ver</source>
-        <translation>Смещ. верт.</translation>
+        <translation>Сдвиг верт.</translation>
     </message>
     <message>
         <source>Description of marker</source>
