@@ -175,25 +175,25 @@ TEST_F(LanguagesTest, TheInfoWindowAndTheNullDepthDialogFollowTheLanguage) {
     form.Actions().nullDepth->trigger();
     return texts;
   };
-  const auto closeProfile = [&form] {
-    form.FileClose();
-    QApplication::processEvents();
-  };
   const QString profile = Q(WriteProfile("line.zarn"));
-
-  Switch(form.Actions().russian);
-  EXPECT_EQ(info.windowTitle(), "Информация");
-  EXPECT_EQ(info.ZoomBox()->itemText(0), "По высоте");
-  form.OpenFile(profile);
-  EXPECT_EQ(nullDepthTexts(), (QStringList{"Установка нуля глубины", "Автоматически"}));
-  closeProfile();
-
-  Switch(form.Actions().english);
-  EXPECT_EQ(info.windowTitle(), "Info");
-  EXPECT_EQ(info.ZoomBox()->itemText(0), "Fit Height");
-  form.OpenFile(profile);
-  EXPECT_EQ(nullDepthTexts(), (QStringList{"Adjusting Null of Depth", "Automatically"}));
-  closeProfile();
+  struct Case {
+    QAction* language;
+    QString infoTitle, fitHeight;
+    QStringList nullDepth;
+  };
+  const Case cases[] = {
+      {form.Actions().russian, "Информация", "По высоте", {"Установка нуля глубины", "Автоматически"}},
+      {form.Actions().english, "Info", "Fit Height", {"Adjusting Null of Depth", "Automatically"}},
+  };
+  for (const Case& c : cases) {
+    Switch(c.language);
+    EXPECT_EQ(info.windowTitle(), c.infoTitle);
+    EXPECT_EQ(info.ZoomBox()->itemText(0), c.fitHeight);
+    form.OpenFile(profile);
+    EXPECT_EQ(nullDepthTexts(), c.nullDepth);
+    form.FileClose();  // nothing changed, nothing asked: the languages can be switched again
+    QApplication::processEvents();
+  }
 }
 
 }  // namespace
