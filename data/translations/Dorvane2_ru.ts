@@ -27,6 +27,45 @@
     </message>
 </context>
 <context>
+    <name>TPrintedPage</name>
+    <message>
+        <source>LongTrace=%1</source>
+        <translation>Длина трассы=%1</translation>
+    </message>
+    <message>
+        <source>Sum=%1</source>
+        <translation>Накопл.=%1</translation>
+    </message>
+    <message>
+        <source>Stap in trace=%1</source>
+        <translation>Шаг по трассе=%1</translation>
+    </message>
+    <message>
+        <source>Survey Window=%1, ns</source>
+        <translation>Развёртка=%1, нс</translation>
+    </message>
+    <message>
+        <source>Speed Light in Media=%1</source>
+        <translation>Скорость в среде=%1</translation>
+    </message>
+    <message>
+        <source>File: </source>
+        <translation>Файл: </translation>
+    </message>
+    <message>
+        <source>Comments: %1</source>
+        <translation>Комментарий: %1</translation>
+    </message>
+    <message>
+        <source>The printer cannot start the page.</source>
+        <translation>Принтер не может начать страницу.</translation>
+    </message>
+    <message>
+        <source>The page could not be printed.</source>
+        <translation>Страницу не удалось напечатать.</translation>
+    </message>
+</context>
+<context>
     <name>TProfileDocument</name>
     <message>
         <source>Save Zarn File</source>
@@ -50,6 +89,49 @@
     </message>
 </context>
 <context>
+    <name>TProfileOutput</name>
+    <message>
+        <source>Export to BMP</source>
+        <translation>Экспорт в BMP</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Точечные рисунки (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Export to Windows Metafile</source>
+        <translation>Экспорт в метафайл Windows (WMF)</translation>
+    </message>
+    <message>
+        <source>Metafiles (*.wmf)</source>
+        <translation>Метафайлы (*.wmf)</translation>
+    </message>
+    <message>
+        <source>Export to PNG</source>
+        <translation>Экспорт в PNG</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Рисунки PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Export to SVG</source>
+        <translation>Экспорт в SVG</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>Чертежи SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Export to PDF</source>
+        <translation>Экспорт в PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Документы PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>dorvane::TAcquisitionWiring</name>
     <message>
         <source>The connection to the control unit on %1 was lost (%2).
@@ -60,6 +142,65 @@ Acquisition has stopped; the traces recorded so far are kept. Save the profile, 
     <message>
         <source>The control unit on %1 has sent nothing for %2 s. Check that it is switched on and connected. Acquisition goes on as soon as it sends again; the traces recorded so far are kept.</source>
         <translation>Блок управления на %1 ничего не передаёт уже %2 с. Проверьте, что он включён и подключён. Запись продолжится, как только передача возобновится; уже записанные трассы сохранены.</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::TBrightForm</name>
+    <message>
+        <source>Adjustment</source>
+        <translation>Настройка</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Контраст</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Макс.</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Мин.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Normalization</source>
+        <translation>Нормировка</translation>
+    </message>
+    <message>
+        <source>Entire</source>
+        <translation>Вся</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>Обнулить</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Вернуть</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>All values in the chosen part are equal: there is no range to spread over the palette.</source>
+        <translation>Все значения в выбранной части одинаковы: нечего растягивать на палитру.</translation>
     </message>
 </context>
 <context>
@@ -78,6 +219,65 @@ Acquisition has stopped; the traces recorded so far are kept. Save the profile, 
     <message>
         <source>Depthgain, dB</source>
         <translation>Усиление, дБ</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::TInfoForm</name>
+    <message>
+        <source>Info</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Контраст</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Fit Height</source>
+        <translation>По высоте</translation>
+    </message>
+    <message>
+        <source>Fit Width</source>
+        <translation>По ширине</translation>
+    </message>
+    <message>
+        <source>X/Y</source>
+        <translation>X/Y</translation>
+    </message>
+    <message>
+        <source>, m</source>
+        <translation>, м</translation>
+    </message>
+    <message>
+        <source>, trace</source>
+        <translation>, трасса</translation>
+    </message>
+    <message>
+        <source>, ns</source>
+        <translation>, нс</translation>
+    </message>
+    <message>
+        <source>= %1 %</source>
+        <translation>= %1 %</translation>
+    </message>
+    <message>
+        <source>= %1</source>
+        <translation>= %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» — не целое число</translation>
+    </message>
+    <message>
+        <source>The zoom must be a positive percentage</source>
+        <translation>Масштаб должен быть положительным числом процентов</translation>
     </message>
 </context>
 <context>
@@ -373,6 +573,45 @@ Acquisition has stopped; the traces recorded so far are kept. Save the profile, 
         <source>Comments: %1</source>
         <translation>Комментарий: %1</translation>
     </message>
+    <message>
+        <source>to PNG</source>
+        <translation>в PNG</translation>
+    </message>
+    <message>
+        <source>to SVG</source>
+        <translation>в SVG</translation>
+    </message>
+    <message>
+        <source>to PDF</source>
+        <translation>в PDF</translation>
+    </message>
+    <message>
+        <source>No printer is available. File &gt; Print chooses a printer or prints to a PDF file.</source>
+        <translation>Нет доступного принтера. Файл &gt; Печать позволяет выбрать принтер или печатать в файл PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::TNullForm</name>
+    <message>
+        <source>Adjusting Null of Depth</source>
+        <translation>Установка нуля глубины</translation>
+    </message>
+    <message>
+        <source>Null Depth, m</source>
+        <translation>Глубина нуля, м</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>dorvane::TPortSettingsForm</name>
@@ -471,6 +710,14 @@ Acquisition has stopped; the traces recorded so far are kept. Save the profile, 
         <source>Yes</source>
         <translation>Да</translation>
     </message>
+    <message>
+        <source>How the settings window&apos;s trace chart counts positions: samples, two-way time in nanoseconds or depth in metres</source>
+        <translation>Чем размечен график трассы в окне параметров: отсчёты, двойное время пробега в наносекундах или глубина в метрах</translation>
+    </message>
+    <message>
+        <source>How profile windows label their left axis: sample numbers, or the two-way time of each sample in nanoseconds; the right axis always shows depth in metres below the null line</source>
+        <translation>Чем подписана левая ось окон радарограмм: номера отсчётов или двойное время пробега в наносекундах; правая ось всегда показывает глубину в метрах от линии нуля</translation>
+    </message>
 </context>
 <context>
     <name>dorvane::TRadargramChart</name>
@@ -489,6 +736,18 @@ Acquisition has stopped; the traces recorded so far are kept. Save the profile, 
     <message>
         <source>Samples</source>
         <translation>Отсчёты</translation>
+    </message>
+    <message>
+        <source>Markers Numbers</source>
+        <translation>Номера меток</translation>
+    </message>
+    <message>
+        <source>Distance, m</source>
+        <translation>Расстояние, м</translation>
+    </message>
+    <message>
+        <source>Markers Comments</source>
+        <translation>Комментарии меток</translation>
     </message>
 </context>
 <context>
@@ -633,10 +892,6 @@ Acquisition has stopped; the traces recorded so far are kept. Save the profile, 
         <translation>Рисунки BMP (*.bmp)</translation>
     </message>
     <message>
-        <source>Unable to write to %1</source>
-        <translation>Не удаётся записать %1</translation>
-    </message>
-    <message>
         <source>Samples</source>
         <translation>Отсчёты</translation>
     </message>
@@ -655,6 +910,18 @@ Acquisition has stopped; the traces recorded so far are kept. Save the profile, 
     <message>
         <source>, ns</source>
         <translation>, нс</translation>
+    </message>
+    <message>
+        <source>Copy to WMF</source>
+        <translation>Копировать в WMF</translation>
+    </message>
+    <message>
+        <source>Export to Windows Metafile</source>
+        <translation>Экспорт в метафайл Windows (WMF)</translation>
+    </message>
+    <message>
+        <source>Metafiles (*.wmf)</source>
+        <translation>Метафайлы (*.wmf)</translation>
     </message>
 </context>
 <context>
@@ -782,6 +1049,73 @@ Acquisition has stopped; the traces recorded so far are kept. Save the profile, 
     </message>
 </context>
 <context>
+    <name>dorvane::TTopo_Form</name>
+    <message>
+        <source>Edit of Markers</source>
+        <translation>Редактирование меток</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Трасса</translation>
+    </message>
+    <message>
+        <source>Shift Hor</source>
+        <translation>Сдвиг гор.</translation>
+    </message>
+    <message>
+        <source>Shift Ver</source>
+        <translation>Сдвиг верт.</translation>
+    </message>
+    <message>
+        <source>Description of marker</source>
+        <translation>Описание метки</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Marker %1: %2</source>
+        <translation>Метка %1: %2</translation>
+    </message>
+    <message>
+        <source>the trace &quot;%1&quot; is not a number.</source>
+        <translation>номер трассы «%1» — не число.</translation>
+    </message>
+    <message>
+        <source>the profile holds no trace to put trace %1 on.</source>
+        <translation>в профиле нет трасс, метку нельзя поставить на трассу %1.</translation>
+    </message>
+    <message>
+        <source>trace %1 lies beyond the profile (its last trace is %2).</source>
+        <translation>трасса %1 за пределами профиля (последняя трасса — %2).</translation>
+    </message>
+    <message>
+        <source>the shift &quot;%1&quot; is not a number.</source>
+        <translation>смещение «%1» — не число.</translation>
+    </message>
+    <message>
+        <source>the shift %1 does not fit; a shift lies between -327.67 and 327.67.</source>
+        <translation>смещение %1 вне допустимого диапазона: от -327,67 до 327,67.</translation>
+    </message>
+    <message>
+        <source>the description is %1 characters long; a profile keeps at most %2.</source>
+        <translation>в описании %1 символов; профиль хранит не более %2.</translation>
+    </message>
+    <message>
+        <source>the description holds characters a profile file cannot keep.</source>
+        <translation>описание содержит символы, которые нельзя сохранить в файле профиля.</translation>
+    </message>
+</context>
+<context>
     <name>dorvane::TView2DForm</name>
     <message>
         <source>Open Palette</source>
@@ -794,6 +1128,34 @@ Acquisition has stopped; the traces recorded so far are kept. Save the profile, 
     <message>
         <source>Save the %1 file before closed?</source>
         <translation>Сохранить файл %1 перед закрытием?</translation>
+    </message>
+    <message>
+        <source>Data is empty</source>
+        <translation>Нет данных</translation>
+    </message>
+    <message>
+        <source>Top Axis</source>
+        <translation>Верхняя ось</translation>
+    </message>
+    <message>
+        <source>Markers Comments</source>
+        <translation>Комментарии меток</translation>
+    </message>
+    <message>
+        <source>Markers Number</source>
+        <translation>Номера меток</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Расстояние</translation>
+    </message>
+    <message>
+        <source>Edit Topo Data</source>
+        <translation>Правка меток</translation>
+    </message>
+    <message>
+        <source>Delete Topo Marks</source>
+        <translation>Удалить метки</translation>
     </message>
 </context>
 <context>

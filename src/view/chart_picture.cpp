@@ -71,6 +71,7 @@ TChartPicture::TChartPicture(const T2Dview& profile, const TRadargram& radargram
   const int height = std::max(1, display.height);
   chart_->resize(width + TChartFrame::kLeft + TChartFrame::kRight, height + TChartFrame::kTop);
   FontsInPixels(*chart_);
+  chart_->RetitleLeftAxis();
   chart_->SetDepthGridVisible(look.depthGrid);
   chart_->ShowPicture(ImageOfDisplay(display));
   chart_->ShowRanges(AxisRangesOf(settings, radargram.ZoomScale(), 0, 0, width, height), settings.NullShift(),

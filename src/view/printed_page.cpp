@@ -49,12 +49,14 @@ QFont LineFont() { return QFont(QStringLiteral("Arial"), 10); }
 
 QStringList PrintedHeaderLines(const T2Dview& profile) {
   const TSettingData& s = profile.Settings();
-  const QStringList parameters = {Tr("LongTrace=%1").arg(s.LongTrace()), Tr("Sum=%1").arg(s.Sum()),
-                                  Tr("Stap in trace=%1").arg(s.OverStep()),
-                                  Tr("Survey Window=%1, ns").arg(SurveyWindowText(s)),
-                                  Tr("Speed Light in Media=%1").arg(s.SpeedLight())};
-  return {Tr("File: ") + Text(s.FileName()), parameters.join(QStringLiteral(",     ")),
-          Tr("Comments: %1").arg(Text(s.Caption()))};
+  const QStringList parameters = {Tr(QT_TRANSLATE_NOOP("TPrintedPage", "LongTrace=%1")).arg(s.LongTrace()),
+                                  Tr(QT_TRANSLATE_NOOP("TPrintedPage", "Sum=%1")).arg(s.Sum()),
+                                  Tr(QT_TRANSLATE_NOOP("TPrintedPage", "Stap in trace=%1")).arg(s.OverStep()),
+                                  Tr(QT_TRANSLATE_NOOP("TPrintedPage", "Survey Window=%1, ns")).arg(SurveyWindowText(s)),
+                                  Tr(QT_TRANSLATE_NOOP("TPrintedPage", "Speed Light in Media=%1")).arg(s.SpeedLight())};
+  return {Tr(QT_TRANSLATE_NOOP("TPrintedPage", "File: ")) + Text(s.FileName()),
+          parameters.join(QStringLiteral(",     ")),
+          Tr(QT_TRANSLATE_NOOP("TPrintedPage", "Comments: %1")).arg(Text(s.Caption()))};
 }
 
 void PaintPrintedPage(QCPPainter& painter, QSize page, const T2Dview& profile, const TChartPicture& chart) {
@@ -84,11 +86,12 @@ void PaintPrintedPage(QCPPainter& painter, QSize page, const T2Dview& profile, c
 void PrintPage(QPrinter& printer, const T2Dview& profile, const TChartPicture& chart) {
   printer.setPageOrientation(QPageLayout::Landscape);
   QCPPainter painter;
-  if (!painter.begin(&printer)) throw std::runtime_error(Tr("The printer cannot start the page.").toStdString());
+  if (!painter.begin(&printer))
+    throw std::runtime_error(Tr(QT_TRANSLATE_NOOP("TPrintedPage", "The printer cannot start the page.")).toStdString());
   PaintPrintedPage(painter, QSize(printer.width(), printer.height()), profile, chart);
   if (!painter.end() || printer.printerState() == QPrinter::Error) {
     printer.abort();
-    throw std::runtime_error(Tr("The page could not be printed.").toStdString());
+    throw std::runtime_error(Tr(QT_TRANSLATE_NOOP("TPrintedPage", "The page could not be printed.")).toStdString());
   }
 }
 

@@ -16,6 +16,7 @@
 namespace dorvane {
 namespace {
 
+// Title and filter are marked for the translation and translated where the dialog opens.
 struct TPictureDialog {
   const char* title;
   const char* filter;
@@ -24,11 +25,16 @@ struct TPictureDialog {
 
 TPictureDialog DialogOf(TPictureFormat format) {
   switch (format) {
-    case TPictureFormat::Bmp: return {"Export to BMP", "Bitmaps (*.bmp)", "bmp"};
-    case TPictureFormat::Wmf: return {"Export to Windows Metafile", "Metafiles (*.wmf)", "wmf"};
-    case TPictureFormat::Png: return {"Export to PNG", "PNG pictures (*.png)", "png"};
-    case TPictureFormat::Svg: return {"Export to SVG", "SVG drawings (*.svg)", "svg"};
-    case TPictureFormat::Pdf: return {"Export to PDF", "PDF documents (*.pdf)", "pdf"};
+    case TPictureFormat::Bmp: return {QT_TRANSLATE_NOOP("TProfileOutput", "Export to BMP"),
+                                      QT_TRANSLATE_NOOP("TProfileOutput", "Bitmaps (*.bmp)"), "bmp"};
+    case TPictureFormat::Wmf: return {QT_TRANSLATE_NOOP("TProfileOutput", "Export to Windows Metafile"),
+                                      QT_TRANSLATE_NOOP("TProfileOutput", "Metafiles (*.wmf)"), "wmf"};
+    case TPictureFormat::Png: return {QT_TRANSLATE_NOOP("TProfileOutput", "Export to PNG"),
+                                      QT_TRANSLATE_NOOP("TProfileOutput", "PNG pictures (*.png)"), "png"};
+    case TPictureFormat::Svg: return {QT_TRANSLATE_NOOP("TProfileOutput", "Export to SVG"),
+                                      QT_TRANSLATE_NOOP("TProfileOutput", "SVG drawings (*.svg)"), "svg"};
+    case TPictureFormat::Pdf: return {QT_TRANSLATE_NOOP("TProfileOutput", "Export to PDF"),
+                                      QT_TRANSLATE_NOOP("TProfileOutput", "PDF documents (*.pdf)"), "pdf"};
   }
   return {};
 }

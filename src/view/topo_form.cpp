@@ -32,13 +32,13 @@ constexpr int kBottomPanel = 49;
 constexpr double kTraceLimit = 2'000'000'000;
 constexpr double kShiftLimit = 2'000'000'000;
 
-// The left edge and width of the five columns of a row, shared by the header; the shift columns are as wide
-// as their bold captions.
+// The left edge and width of the five columns of a row, shared by the header; the number, trace and shift
+// columns are as wide as their bold captions in either language.
 struct TColumn {
   int left;
   int width;
 };
-constexpr TColumn kColumns[5] = {{4, 18}, {20, 44}, {65, 66}, {132, 66}, {199, 323}};
+constexpr TColumn kColumns[5] = {{4, 22}, {28, 52}, {82, 88}, {172, 88}, {262, 260}};
 
 TDigitEdit* MakeNumberBox(QWidget* row, int column, double minimum, double maximum, bool decimals) {
   auto* box = new TDigitEdit(row);

@@ -9,9 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QTimer>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <qcustomplot.h>
 
@@ -26,21 +24,7 @@ namespace dorvane {
 namespace {
 
 using test::Scripted;
-
-// Runs `work` on the next modal dialog of type T as soon as it is up; `work` closes it.
-template <typename T>
-void WhenShown(std::function<void(T&)> work) {
-  auto* timer = new QTimer(qApp);
-  timer->setInterval(0);
-  QObject::connect(timer, &QTimer::timeout, [timer, work] {
-    auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (dialog == nullptr || !dialog->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    work(*dialog);
-  });
-  timer->start();
-}
+using test::WhenShown;
 
 std::string Bytes(const std::string& path) {
   std::ifstream file(path, std::ios::binary);

@@ -4,7 +4,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -15,6 +17,8 @@
 #include "acquisition/settings_form.h"
 #include "shell/acquisition_wiring.h"
 #include "tools/tools_form.h"
+#include "view/info_form.h"
+#include "view/null_form.h"
 #include "window_test_support.h"
 
 namespace dorvane {
@@ -155,6 +159,41 @@ TEST_F(LanguagesTest, AMissingManualIsToldAndNothingIsOpened) {
   EXPECT_TRUE(opened.empty());
   ASSERT_EQ(test::Scripted().told.size(), 1u);
   EXPECT_TRUE(test::Scripted().told.front().contains("dorvane_en.html"));
+}
+
+// The Info window follows a switch in place; the null depth dialog opened after it speaks the language too.
+TEST_F(LanguagesTest, TheInfoWindowAndTheNullDepthDialogFollowTheLanguage) {
+  TMainForm& form = Start();
+  TInfoForm info;
+  form.SetInfoWindow(info);
+  const auto nullDepthTexts = [&form] {
+    QStringList texts;
+    test::WhenShown<TNullForm>([&texts](TNullForm& dialog) {
+      texts << dialog.windowTitle() << dialog.BitBtnAutomatic()->text();
+      dialog.reject();
+    });
+    form.Actions().nullDepth->trigger();
+    return texts;
+  };
+  const QString profile = Q(WriteProfile("line.zarn"));
+  struct Case {
+    QAction* language;
+    QString infoTitle, fitHeight;
+    QStringList nullDepth;
+  };
+  const Case cases[] = {
+      {form.Actions().russian, "Информация", "По высоте", {"Установка нуля глубины", "Автоматически"}},
+      {form.Actions().english, "Info", "Fit Height", {"Adjusting Null of Depth", "Automatically"}},
+  };
+  for (const Case& c : cases) {
+    Switch(c.language);
+    EXPECT_EQ(info.windowTitle(), c.infoTitle);
+    EXPECT_EQ(info.ZoomBox()->itemText(0), c.fitHeight);
+    form.OpenFile(profile);
+    EXPECT_EQ(nullDepthTexts(), c.nullDepth);
+    form.FileClose();  // nothing changed, nothing asked: the languages can be switched again
+    QApplication::processEvents();
+  }
 }
 
 }  // namespace

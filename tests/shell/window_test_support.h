@@ -1,6 +1,8 @@
 // Shared pieces of the window tests: the scripted dialogs, a temporary folder and sample files.
 #pragma once
 #include <QApplication>
+#include <QTimer>
+#include <functional>
 
 #include "profile/profile_container.h"
 #include "shell/main_form.h"
@@ -10,6 +12,21 @@
 namespace dorvane::test {
 
 inline TScriptedDialogs& Scripted() { return dynamic_cast<TScriptedDialogs&>(TDialogs::Current()); }
+
+// Runs `work` on the next modal dialog of type T as soon as it is up; `work` closes it.
+template <typename T>
+void WhenShown(std::function<void(T&)> work) {
+  auto* timer = new QTimer(qApp);
+  timer->setInterval(0);
+  QObject::connect(timer, &QTimer::timeout, [timer, work] {
+    auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    work(*dialog);
+  });
+  timer->start();
+}
 
 class WindowTest : public TempDirTest {
  protected:
