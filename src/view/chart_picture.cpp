@@ -57,27 +57,19 @@ void FontsInPixels(QCustomPlot& chart) {
 
 TChartPicture::TChartPicture(const T2Dview& profile, const TRadargram& radargram, const TChartLook& look) {
   const TSettingData& settings = profile.Settings();
-  chart_ = std::make_unique<TRadargramChart>(
-      nullptr, QColor(Qt::white),
-      [&settings, look] {
-        if (!look.timeLabels) return 0.0;
-        try {
-          return static_cast<double>(settings.SampleToTime(1));
-        } catch (const std::exception&) {
-          return 0.0;
-        }
-      },
-      [&radargram, &settings] {
-        const double factor = radargram.ProportionalFactor();
-        const bool stretched = radargram.Proportional() && settings.StepofWheell() > 0 && factor > 0;
-        return stretched ? 1.0 / factor : 0.0;
-      });
+  TRadargramChart::TSource source;
+  source.settings = [&settings]() -> const TSettingData& { return settings; };
+  source.timeLabels = [look] { return look.timeLabels; };
+  source.topAxis = [&settings, &radargram] {
+    return TopAxisSetupOf(settings, false, TMarkerText::Number, radargram.Proportional(),
+                          radargram.ProportionalFactor());
+  };
+  chart_ = std::make_unique<TRadargramChart>(nullptr, QColor(Qt::white), std::move(source));
   const TDisplayImage& display = radargram.DisplayImage();
   const int width = std::max(1, display.width);
   const int height = std::max(1, display.height);
   chart_->resize(width + TChartFrame::kLeft + TChartFrame::kRight, height + TChartFrame::kTop);
   FontsInPixels(*chart_);
-  chart_->SetTimeLabels(look.timeLabels);
   chart_->SetDepthGridVisible(look.depthGrid);
   chart_->ShowPicture(ImageOfDisplay(display));
   chart_->ShowRanges(AxisRangesOf(settings, radargram.ZoomScale(), 0, 0, width, height), settings.NullShift(),
