@@ -14,7 +14,8 @@ namespace {
 constexpr int kPrecision = 5;  // significant digits
 constexpr int kExactDigits = 18;  // what an 80-bit extended holds in decimal
 
-// Decimal digits of |value| and the position of the decimal point (value = 0.d1d2d3... × 10^exponent).
+// Decimal digits of |value| and the position of the decimal point (value = 0.d1d2d3... × 10^exponent; zero
+// has exponent 0).
 struct TDecimal {
   std::array<char, 32> digits{};
   int count = 0;
@@ -39,6 +40,7 @@ TDecimal ExactDecimal(long double value) {
   char text[64];
   const int length = std::snprintf(text, sizeof text, "%.*Le", kExactDigits - 1, std::fabs(value));
   ParseScientific(text, text + std::min<int>(length, sizeof text - 1), d);
+  if (value == 0) d.exponent = 0;
   return d;
 }
 
@@ -51,6 +53,7 @@ TDecimal ShortestDecimal(double value) {
   char text[64];
   const auto result = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific);
   ParseScientific(text, result.ptr, d);
+  if (value == 0) d.exponent = 0;
   return d;
 }
 
@@ -100,7 +103,7 @@ void AppendScientific(TDecimal d, char separator, std::string& out) {
   AppendInteger(d.exponent - 1, out);
 }
 
-// `d` holds the value's digits; zero has exponent 0.
+// `d` holds the value's digits.
 void AppendFixed(TDecimal d, int decimals, char separator, std::string& out) {
   if (d.exponent > kPrecision) return AppendScientific(d, separator, out);
   RoundDigits(d, std::min(kPrecision, d.exponent + decimals));
@@ -129,9 +132,7 @@ std::string FormatFixed(long double value, int decimals, char decimalSeparator) 
     AppendNonFinite(value, text);
     return text;
   }
-  TDecimal d = ExactDecimal(value);
-  if (value == 0) d.exponent = 0;
-  AppendFixed(d, decimals, decimalSeparator, text);
+  AppendFixed(ExactDecimal(value), decimals, decimalSeparator, text);
   return text;
 }
 
@@ -141,10 +142,8 @@ void AppendFixed2(double value, char decimalSeparator, std::string& out) {
   constexpr int kDecimals = 2;
   if (!std::isfinite(value)) return AppendNonFinite(value, out);
   TDecimal d = ShortestDecimal(value);
-  if (value == 0) d.exponent = 0;
   const int keep = std::min(kPrecision, d.exponent + kDecimals);
   if (IsPowerOfTen(d) || EndsOnHalf(d, keep)) d = ExactDecimal(value);
-  if (value == 0) d.exponent = 0;
   AppendFixed(d, kDecimals, decimalSeparator, out);
 }
 
