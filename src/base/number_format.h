@@ -8,5 +8,9 @@ namespace dorvane {
 std::string FormatFixed2(long double value, char decimalSeparator);
 // The same with another number of decimals (the 3D windows show shifts with three).
 std::string FormatFixed(long double value, int decimals, char decimalSeparator);
+// FormatFixed2 of a double appended to `out`: the same text, fast enough for millions of samples.
+void AppendFixed2(double value, char decimalSeparator, std::string& out);
+// Decimal digits of an integer appended to `out`, without a temporary string.
+void AppendInteger(int value, std::string& out);
 
 }  // namespace dorvane

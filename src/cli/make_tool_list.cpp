@@ -1,5 +1,5 @@
-// Writes a tool list holding one tool with its default parameters, for the manual's pictures of each tool:
-// dorvane_make_tool_list PLUGIN_FOLDER "TOOL NAME" OUT.tls
+// Writes a tool list holding tools with their default parameters, in the order given, for the manual's
+// pictures of each tool and for measuring chains: dorvane_make_tool_list PLUGIN_FOLDER "TOOL NAME"... OUT.tls
 #include <iostream>
 
 #include "profile/profile_container.h"
@@ -8,8 +8,8 @@
 #include "tools/tool_chain.h"
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: dorvane_make_tool_list PLUGIN_FOLDER \"TOOL NAME\" OUT.tls\n";
+  if (argc < 4) {
+    std::cerr << "usage: dorvane_make_tool_list PLUGIN_FOLDER \"TOOL NAME\"... OUT.tls\n";
     return 2;
   }
   try {
@@ -19,13 +19,15 @@ int main(int argc, char** argv) {
     dorvane::TProfileHost host(profile);
     dorvane::TChainRunState state;
     dorvane::TToolChain chain(profile, host, registry, state);
-    dorvane::TToolPtr tool = registry.CreateTool(argv[2], &host);
-    if (!tool) {
-      std::cerr << "dorvane_make_tool_list: no tool \"" << argv[2] << "\" in " << argv[1] << "\n";
-      return 1;
+    for (int i = 2; i < argc - 1; ++i) {
+      dorvane::TToolPtr tool = registry.CreateTool(argv[i], &host);
+      if (!tool) {
+        std::cerr << "dorvane_make_tool_list: no tool \"" << argv[i] << "\" in " << argv[1] << "\n";
+        return 1;
+      }
+      chain.Append(std::move(tool));
     }
-    chain.Append(std::move(tool));
-    chain.SaveToolList(argv[3]);
+    chain.SaveToolList(argv[argc - 1]);
   } catch (const std::exception& error) {
     std::cerr << "dorvane_make_tool_list: " << error.what() << "\n";
     return 1;

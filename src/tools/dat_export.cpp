@@ -24,11 +24,11 @@ void WriteDat(const T2Dview& profile, TByteStream& stream, char decimalSeparator
     for (std::int32_t s = 0; s < longTrace; ++s) {
       const std::size_t index = static_cast<std::size_t>(t) * longTrace + s;
       if (index >= samples.size()) break;
-      lines += std::to_string(t + 1);
+      AppendInteger(t + 1, lines);
       lines += ' ';
-      lines += std::to_string(s + 1);
+      AppendInteger(s + 1, lines);
       lines += ' ';
-      lines += FormatFixed2(samples[index], decimalSeparator);
+      AppendFixed2(samples[index], decimalSeparator, lines);
       lines += "\r\n";
     }
     stream.Write(lines.data(), lines.size());

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "base/file_stream.h"
+#include "ui/png_writer.h"
 #include "ui/wmf_paint_device.h"
 
 namespace dorvane {
@@ -18,6 +19,7 @@ namespace {
 constexpr int kDotsPerInch = 96;
 // Light compression: large radargrams are written in a fraction of the time, a little larger.
 constexpr int kPngQuality = 80;
+constexpr int kPngCompression = 1;  // the zlib level Qt derives from kPngQuality
 
 [[noreturn]] void CannotWrite(const QString& path, const QString& reason) {
   throw std::runtime_error(("Cannot write file \"" + path + "\". " + reason).toStdString());
@@ -106,7 +108,9 @@ void SaveRaster(const QImage& image, const QString& path, TPictureFormat format)
   const bool png = format == TPictureFormat::Png;
   QSaveFile file(path);
   OpenSaveFile(file);
-  if (!image.save(&file, png ? "PNG" : "BMP", png ? kPngQuality : -1)) CannotWrite(path, file.errorString());
+  const bool written = png && IsPng8Image(image) ? WritePng8(image, file, kPngCompression)
+                                                 : image.save(&file, png ? "PNG" : "BMP", png ? kPngQuality : -1);
+  if (!written) CannotWrite(path, file.errorString());
   if (!file.commit()) CannotWrite(path, file.errorString());
 }
 

@@ -30,9 +30,14 @@ std::optional<QImage> IndexedImageOf(const TRadargram& radargram) {
   QImage image(index.width, index.height, QImage::Format_Indexed8);
   if (image.isNull()) return std::nullopt;
   image.setColorTable(QList<QRgb>(table.begin(), table.end()));
-  for (int y = 0; y < index.height; ++y) {
-    uchar* row = image.scanLine(y);
-    for (int x = 0; x < index.width; ++x) row[x] = index.At(x, y);
+  // Columns turn into rows a band at a time, so the columns read stay in the cache.
+  constexpr int kBand = 64;
+  for (int left = 0; left < index.width; left += kBand) {
+    const int right = std::min(left + kBand, index.width);
+    for (int y = 0; y < index.height; ++y) {
+      uchar* row = image.scanLine(y);
+      for (int x = left; x < right; ++x) row[x] = index.At(x, y);
+    }
   }
   return image;
 }

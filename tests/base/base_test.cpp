@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <random>
 
 #include "base/byte_stream.h"
 #include "base/cp1251.h"
@@ -56,6 +57,32 @@ TEST(NumberFormat, TwoDecimalsAtMostFiveSignificantDigits) {
                {0.004L, "0.00"},       {-0.125L, "-0.13"}, {32767, "32767.00"},   {-32768, "-32768.00"}};
   for (const auto& c : cases) EXPECT_EQ(FormatFixed2(c.value, '.'), c.text) << static_cast<double>(c.value);
   EXPECT_EQ(FormatFixed2(12.345L, ','), "12,35");
+}
+
+// The export's fast digits must give the exact expansion's text wherever the two could part: decimal ties
+// that are no ties in binary, carries into a power of ten, zeros, denormals and huge values.
+TEST(NumberFormat, FastTextOfADoubleEqualsTheExactOne) {
+  const double cases[] = {1.005, 2.675, 0.125, -0.125, 12.345, 1234.565, 99999.5, 99999.49999999999, 99994.5,
+                          0.005, 0.0049999999999999999, 0.015, 0.045, 9.99995, 9.999949999999999, 999.995,
+                          9999.95, 99999.95, 999995.0, 9.99995e7, 9.99995e-1, 9.99995e-2, 9.99995e-3, 1e-3,
+                          1e-2, 0.1, 1, 10, 1e5, 1e6, 1e22, 1e23, 1e300, -1e23, 0.0, -0.0, 4.9e-324,
+                          2.2250738585072014e-308, -1.5e-310, 1.7976931348623157e308, -1.7976931348623157e308,
+                          32767, -32768, 0.3, 2.5e-3, 5e-3, 1.23455e9, 1.23445e-3, 123456.5, 1234565};
+  for (const double value : cases) {
+    std::string fast;
+    AppendFixed2(value, ',', fast);
+    EXPECT_EQ(fast, FormatFixed2(value, ',')) << value;
+  }
+  std::mt19937_64 random(14);
+  std::uniform_int_distribution<std::int64_t> digits(-2'000'000'000, 2'000'000'000);
+  std::uniform_int_distribution<int> decimals(0, 9);
+  for (int i = 0; i < 200000; ++i) {
+    // numbers with few decimals (12.345) are where decimal halves sit between two doubles
+    const double value = static_cast<double>(digits(random)) / std::pow(10.0, decimals(random));
+    std::string fast;
+    AppendFixed2(value, '.', fast);
+    ASSERT_EQ(fast, FormatFixed2(value, '.')) << value;
+  }
 }
 
 TEST(Cp1251, CyrillicRoundTripsAndForeignCharactersBecomeQuestionMarks) {

@@ -96,18 +96,28 @@ TEST_F(ZarnRender, WritesTheDisplayImageOfTheWindow) {
 
 TEST_F(ZarnRender, AtFullSizeThePngHoldsPaletteIndicesOfTheSamePicture) {
   const std::string input = MakeProfile(50, 40);
-  const std::string output = (dir / "full.png").string();
-  ASSERT_EQ(Render({input, "-o", output}).status, 0);
-  const QImage image(QString::fromStdString(output));
-  EXPECT_EQ(image.depth(), 8);  // the grey ramp reads back as grey levels
+  TPalette coloured = MakeDefaultPalette();
+  for (int i = 0; i < 256; ++i) coloured.entries[i] = {static_cast<std::uint8_t>(i), 40, static_cast<std::uint8_t>(255 - i), 0};
+  const std::string colouredPath = (dir / "pal" / "Coloured.pal").string();
+  SavePalette(colouredPath, coloured);
   T2Dview profile(&env);
   profile.LoadFromFile(input);
-  TRadargram radargram;
-  radargram.Render(profile, false);
-  radargram.Rescale();
-  ASSERT_EQ(image.size(), QSize(50, 40));
-  for (int x = 0; x < 50; ++x)
-    for (int y = 0; y < 40; ++y) ASSERT_EQ(image.pixel(x, y), radargram.DisplayImage().At(x, y)) << x << "," << y;
+  // the grey ramp reads back as grey levels, other palettes as palette indices
+  for (const auto& [palette, option] : {std::pair{MakeDefaultPalette(), std::string()}, {coloured, colouredPath}}) {
+    const std::string output = (dir / "full.png").string();
+    std::vector<std::string> args{input, "-o", output};
+    if (!option.empty()) args.insert(args.end(), {"--palette", option});
+    ASSERT_EQ(Render(args).status, 0);
+    const QImage image(QString::fromStdString(output));
+    EXPECT_EQ(image.depth(), 8);
+    TRadargram radargram;
+    radargram.SetPalette(palette);
+    radargram.Render(profile, false);
+    radargram.Rescale();
+    ASSERT_EQ(image.size(), QSize(50, 40));
+    for (int x = 0; x < 50; ++x)
+      for (int y = 0; y < 40; ++y) ASSERT_EQ(image.pixel(x, y), radargram.DisplayImage().At(x, y)) << x << "," << y;
+  }
 }
 
 TEST_F(ZarnRender, OptionsOverrideTheToolListAndAMissingPaletteWarns) {

@@ -133,6 +133,14 @@ struct TRestartCase {
 
 class ToolRestartCopy : public ::testing::TestWithParam<TRestartCase> {};
 
+// Whole numbers long past the first block the width is tried on, then `last`.
+std::vector<TSample> WholeThen(TSample last) {
+  std::vector<TSample> samples(10000);
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<TSample>(i % 2000) - 1000;
+  samples.back() = last;
+  return samples;
+}
+
 TEST_P(ToolRestartCopy, NarrowestExactTypeAndTheSameRestart) {
   const TRestartCase& c = GetParam();
   TFakeProfileHost host(c.input, 2);
@@ -159,6 +167,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TRestartCase{{0.1, 1, 2, 3}, TRestartCopy::TWidth::Full, sizeof(TSample)},
                       TRestartCase{{1e300, 1, 2, 3}, TRestartCopy::TWidth::Full, sizeof(TSample)},
                       TRestartCase{{std::numeric_limits<TSample>::quiet_NaN(), 1, 2, 3}, TRestartCopy::TWidth::Full,
+                                   sizeof(TSample)},
+                      TRestartCase{WholeThen(7), TRestartCopy::TWidth::Int16, 2},
+                      TRestartCase{WholeThen(0.5), TRestartCopy::TWidth::Float, 4},
+                      TRestartCase{WholeThen(-0.0), TRestartCopy::TWidth::Float, 4},
+                      TRestartCase{WholeThen(40000), TRestartCopy::TWidth::Float, 4},
+                      TRestartCase{WholeThen(0.1), TRestartCopy::TWidth::Full, sizeof(TSample)},
+                      TRestartCase{WholeThen(-std::numeric_limits<TSample>::infinity()), TRestartCopy::TWidth::Full,
                                    sizeof(TSample)}));
 
 TEST(ToolBase, SamplesOfAnIncompleteLastTraceStayAsTheyAre) {

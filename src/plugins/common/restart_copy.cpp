@@ -7,25 +7,46 @@
 namespace dorvane {
 namespace {
 
-// The narrowest width holding every sample exactly; NaN and infinities need the full type. No branch per
-// sample, so the pass vectorises (the file is built without trapping math for that).
-TRestartCopy::TWidth NarrowestWidth(std::span<const TSample> samples) {
-  std::int64_t notWhole = 0, notSingle = 0;
-  for (const TSample v : samples) {
-    const TSample bounded = std::fabs(v) <= FLT_MAX ? v : 0;  // converted to float only within its range
-    notSingle |= static_cast<std::int64_t>(static_cast<TSample>(static_cast<float>(bounded)) != v);
-    // -0 is no 16-bit number: it keeps its sign in a float.
-    notWhole |= static_cast<std::int64_t>((std::trunc(v) != v) | (v < -32768) | (v > 32767) |
-                                          ((v == 0) & (std::copysign(TSample{1}, v) < 0)));
+constexpr std::size_t kBlock = 4096;
+
+// 16-bit whole numbers: -0 is none, it keeps its sign only in a float.
+struct TWhole {
+  static std::int16_t Narrow(TSample v) { return static_cast<std::int16_t>((v >= -32768) & (v <= 32767) ? v : 0); }
+  static std::int64_t Inexact(TSample v, std::int16_t narrow) {
+    return static_cast<std::int64_t>((static_cast<TSample>(narrow) != v) |
+                                     ((v == 0) & (std::copysign(TSample{1}, v) < 0)));
   }
-  if (notWhole == 0) return TRestartCopy::TWidth::Int16;
-  return notSingle == 0 ? TRestartCopy::TWidth::Float : TRestartCopy::TWidth::Full;
+};
+
+// Floats; NaN and infinities need the full type.
+struct TSingle {
+  static float Narrow(TSample v) { return static_cast<float>(std::fabs(v) <= FLT_MAX ? v : 0); }
+  static std::int64_t Inexact(TSample v, float narrow) { return static_cast<TSample>(narrow) != v; }
+};
+
+// Narrows samples [first, end) into `out` (when given); nonzero when one of them is not given back exactly.
+// No branch per sample, so the loop vectorises (the file is built without trapping math for that).
+template <typename TRule, typename TNarrow>
+std::int64_t Narrow(const TSample* samples, std::size_t first, std::size_t end, TNarrow* out) {
+  std::int64_t inexact = 0;
+  for (std::size_t i = first; i < end; ++i) {
+    const TNarrow narrow = TRule::Narrow(samples[i]);
+    inexact |= TRule::Inexact(samples[i], narrow);
+    if (out) out[i] = narrow;
+  }
+  return inexact;
 }
 
-template <typename TNarrow>
-void Store(std::span<const TSample> samples, std::vector<TNarrow>& into) {
+// Stores the samples narrowed by TRule in the same pass that checks each gives its sample back, so the
+// common case reads the samples once. False, `into` then undefined, at the first block that does not.
+template <typename TRule, typename TNarrow>
+bool StoreExactly(std::span<const TSample> samples, std::vector<TNarrow>& into) {
+  // A first block that does not fit spares allocating for nothing.
+  if (Narrow<TRule, TNarrow>(samples.data(), 0, std::min(kBlock, samples.size()), nullptr) != 0) return false;
   into.resize(samples.size());
-  std::transform(samples.begin(), samples.end(), into.begin(), [](TSample v) { return static_cast<TNarrow>(v); });
+  for (std::size_t first = 0; first < samples.size(); first += kBlock)
+    if (Narrow<TRule>(samples.data(), first, std::min(first + kBlock, samples.size()), into.data()) != 0) return false;
+  return true;
 }
 
 // Frees a buffer the chosen width does not use.
@@ -37,10 +58,14 @@ void Release(std::vector<T>& buffer) {
 }  // namespace
 
 void TRestartCopy::Keep(std::span<const TSample> samples) {
-  width_ = NarrowestWidth(samples);
   size_ = samples.size();
-  if (width_ == TWidth::Int16) Store(samples, whole_); else Release(whole_);
-  if (width_ == TWidth::Float) Store(samples, single_); else Release(single_);
+  if (StoreExactly<TWhole>(samples, whole_)) {
+    width_ = TWidth::Int16;
+  } else {
+    Release(whole_);
+    width_ = StoreExactly<TSingle>(samples, single_) ? TWidth::Float : TWidth::Full;
+  }
+  if (width_ != TWidth::Float) Release(single_);
   if (width_ == TWidth::Full) full_.assign(samples.begin(), samples.end()); else Release(full_);
 }
 
