@@ -143,6 +143,10 @@ Acquisition has stopped; the traces recorded so far are kept. Save the profile, 
         <source>The control unit on %1 has sent nothing for %2 s. Check that it is switched on and connected. Acquisition goes on as soon as it sends again; the traces recorded so far are kept.</source>
         <translation>Блок управления на %1 ничего не передаёт уже %2 с. Проверьте, что он включён и подключён. Запись продолжится, как только передача возобновится; уже записанные трассы сохранены.</translation>
     </message>
+    <message>
+        <source>Recover %1 traces acquired into %2 on %3?</source>
+        <translation>Восстановить трассы (%1), записанные в %2 %3?</translation>
+    </message>
 </context>
 <context>
     <name>dorvane::TBrightForm</name>
