@@ -207,6 +207,16 @@ TJournalContent ReadAcquisitionJournal(const std::string& path) {
   }
 }
 
+namespace {
+
+// A marker is journaled just before its trace; a journal cut between them holds the marker alone.
+void DropMarkersBeyond(TTopoData& markers, int traces) {
+  for (int i = markers.Count() - 1; i >= 0; --i)
+    if (markers.GetTrace(i) >= traces) markers.DeleteMarker(i);
+}
+
+}  // namespace
+
 int WriteRecoveredProfile(const TJournalContent& journal, const std::string& path,
                            const TProfileEnvironment* environment) {
   TSettingData settings(environment);
@@ -214,6 +224,7 @@ int WriteRecoveredProfile(const TJournalContent& journal, const std::string& pat
   if (!settings.ReadHeader(journal.name, image).Loaded())
     throw TFileError("The profile record of the acquisition journal is damaged");
   if (journal.traceLength > 0) settings.SetLongTrace(journal.traceLength);
+  DropMarkersBeyond(settings.Markers(), journal.TraceCount());
   WriteProfileFile(path, settings, std::as_bytes(std::span(journal.samples)));
   return settings.Markers().Count();
 }

@@ -29,18 +29,18 @@ bool HoldsTrace(const TJournalContent& content, int index) {
 
 class AcquisitionJournalTest : public ProfileTest {
  protected:
-  // A journal of `traces` traces with a marker on trace 1, as acquisition writes it.
+  // A journal of `traces` traces with a marker on trace 1, as acquisition writes it: the marker first.
   std::string Journal(int traces) {
     T2Dview profile(&env);
     profile.Settings().SetFileName("Line 7");
     TAcquisitionJournal journal((dir / "journals").string(), profile, [this] { return now; }, 1'700'000'000);
     for (int i = 0; i < traces; ++i) {
       profile.AppendTrace(TraceOf(i));
-      journal.AppendTrace(TraceOf(i));
       if (i == 1) {
         profile.Settings().Markers().AddMarker(1, 250, "picket", 3);
         journal.WriteSettings(profile.Settings());
       }
+      journal.AppendTrace(TraceOf(i));
     }
     return journal.Path();
   }
@@ -82,7 +82,7 @@ std::vector<std::pair<std::size_t, char>> RecordEnds(const std::vector<std::uint
 TEST_F(AcquisitionJournalTest, ACutAnywhereKeepsEveryWholeTraceBeforeIt) {
   const std::vector<std::uint8_t> whole = Read(Journal(4));
   const auto ends = RecordEnds(whole);
-  ASSERT_EQ(ends.size(), 6u);  // profile, trace 0, trace 1, profile with the marker, traces 2 and 3
+  ASSERT_EQ(ends.size(), 6u);  // profile, trace 0, profile with the marker on trace 1, traces 1, 2 and 3
   for (std::size_t cut = 0; cut < whole.size(); ++cut) {
     const std::string path = Write("cut.dvj", std::vector<std::uint8_t>(whole.begin(), whole.begin() + cut));
     if (cut < ends[0].first) {
@@ -90,12 +90,14 @@ TEST_F(AcquisitionJournalTest, ACutAnywhereKeepsEveryWholeTraceBeforeIt) {
       continue;
     }
     int wholeTraces = 0;
-    std::size_t markers = 0;
+    bool markerWritten = false;
     for (const auto& [end, kind] : ends) {
       if (end > cut) break;
       if (kind == 'T') ++wholeTraces;
-      if (kind == 'S' && end != ends[0].first) markers = 1;
+      if (kind == 'S' && end != ends[0].first) markerWritten = true;
     }
+    // The marker stays only with its trace.
+    const std::size_t markers = markerWritten && wholeTraces >= 2 ? 1 : 0;
     const TJournalContent content = ReadAcquisitionJournal(path);
     EXPECT_EQ(content.TraceCount(), wholeTraces) << cut;
     EXPECT_EQ(content.torn, std::none_of(ends.begin(), ends.end(), [cut](auto e) { return e.first == cut; })) << cut;

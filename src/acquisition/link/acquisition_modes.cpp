@@ -129,18 +129,21 @@ void TAcquisitionModes::JournalSettings(IAcquisitionTarget& target) {
   }
 }
 
+// The marker reaches the journal before its trace: a journal cut between the two still holds every trace
+// with its markers, and recovery leaves out the marker of the trace that never arrived.
 void TAcquisitionModes::AfterAppend(IAcquisitionTarget& target) {
+  TWindowAcquisitionState& state = target.AcquisitionState();
+  if (state.markerRequested) {
+    TSettingData& settings = target.Profile().Settings();
+    const int trace = target.Profile().NumTraces() - 1;
+    settings.Markers().AddMarker(static_cast<std::int16_t>(trace), MarkerShift(settings.Markers().Count(), odometer_),
+                                 "", 0);
+    settings.SetNeedForSave(true);
+    state.markerRequested = false;
+    JournalSettings(target);
+  }
   JournalLastTrace(target);
   target.ShowNewTrace();
-  TWindowAcquisitionState& state = target.AcquisitionState();
-  if (!state.markerRequested) return;
-  TSettingData& settings = target.Profile().Settings();
-  const int trace = target.Profile().NumTraces() - 1;
-  settings.Markers().AddMarker(static_cast<std::int16_t>(trace), MarkerShift(settings.Markers().Count(), odometer_),
-                               "", 0);
-  settings.SetNeedForSave(true);
-  state.markerRequested = false;
-  JournalSettings(target);
 }
 
 void TAcquisitionModes::AppendToTarget(IAcquisitionTarget& target, std::span<const std::int16_t> samples) {
