@@ -36,7 +36,11 @@ function(dorvane_loadable_library name)
     LIBRARY_OUTPUT_DIRECTORY ${DORVANE_PLUGIN_DIR}
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
-  target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+  target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL)
+  # Sanitizer runtimes come with the program that loads the library, so its references stay open then.
+  if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
 endfunction()
 
 # The per-sample loops of the tools and the display: full optimisation, and the vector instructions of every
