@@ -607,9 +607,13 @@ bool TView2DForm::ChartMouse(QEvent* event) {
 
 // ---- trace tool, area tool, read-outs ----
 
+// A profile without tools is read from its raw samples: picking a trace makes no working copy.
 TTraceSource TView2DForm::TraceSource() const {
-  return {profile_->ExDat(), profile_->Settings().LongTrace(), profile_->Settings().Sum(), profile_->Contrast(),
-          Proportional(), radargram_.ProportionalFactor()};
+  TTraceSource source{{}, profile_->Settings().LongTrace(), profile_->Settings().Sum(), profile_->Contrast(),
+                      Proportional(), radargram_.ProportionalFactor()};
+  if (profile_->HasWorkingCopy()) source.samples = profile_->ExDat();
+  else source.raw = profile_->RawData();
+  return source;
 }
 
 // A click outside the profile's traces keeps the curve shown.

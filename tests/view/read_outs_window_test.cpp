@@ -128,6 +128,7 @@ TEST_F(ReadOutWindowTest, TraceToolOverlaysTheClickedTraceAndKeepsItOnAClickOuts
   // sample 5 of trace 42 is 415: s = 40, so 415 / 40 right of the zero line at 41
   EXPECT_DOUBLE_EQ((curve->data()->begin() + 5)->key, 41 + 415 / 40.0);
   EXPECT_DOUBLE_EQ((curve->data()->begin() + 5)->value, 5);
+  EXPECT_FALSE(form->Profile().HasWorkingCopy()) << "a profile without tools is read from its raw samples";
   Mouse(*form, QEvent::MouseButtonPress, At(*form, 99.6, 10));  // rounds to 100: beyond the last trace
   EXPECT_EQ(form->SliceTrace(), 0);
   EXPECT_DOUBLE_EQ((curve->data()->begin() + 5)->key, 41 + 415 / 40.0);

@@ -11,8 +11,17 @@
 namespace dorvane {
 namespace {
 
+std::int64_t SampleCount(const TTraceSource& source) {
+  return static_cast<std::int64_t>(source.raw.empty() ? source.samples.size() : source.raw.size());
+}
+
+double SampleAt(const TTraceSource& source, std::int64_t index) {
+  const auto at = static_cast<std::size_t>(index);
+  return source.raw.empty() ? static_cast<double>(source.samples[at]) : source.raw[at];
+}
+
 double TraceCount(const TTraceSource& source) {
-  return source.longTrace > 0 ? static_cast<double>(source.samples.size()) / source.longTrace : 0.0;
+  return source.longTrace > 0 ? static_cast<double>(SampleCount(source)) / source.longTrace : 0.0;
 }
 
 double Stretch(const TTraceSource& source) { return source.proportional ? source.factor : 1.0; }
@@ -33,12 +42,11 @@ std::vector<TPlotPoint> TraceCurve(const TTraceSource& source, std::int64_t trac
   last = std::min<std::int64_t>(last, longTrace);
   if (trace < 0 || first >= last) return curve;
   const std::int64_t base = trace * longTrace;
-  const auto size = static_cast<std::int64_t>(source.samples.size());
-  last = std::min(last, size - base);
+  last = std::min(last, SampleCount(source) - base);
   const double perValue = UnitsPerValue(source);
   curve.reserve(static_cast<std::size_t>(std::max<std::int64_t>(last - first, 0)));
   for (std::int64_t i = first; i < last; ++i)
-    curve.push_back({at + static_cast<double>(source.samples[base + i]) * perValue - 1, static_cast<double>(i)});
+    curve.push_back({at + SampleAt(source, base + i) * perValue - 1, static_cast<double>(i)});
   return curve;
 }
 
@@ -51,7 +59,7 @@ double CurveScale(std::int32_t sum, std::int32_t contrast) { return sum * 4.0 * 
 double LastTraceValue(const TTraceSource& source) { return (TraceCount(source) - 1) * Stretch(source); }
 
 std::optional<std::int32_t> PickedSliceTrace(const TTraceSource& source, double x) {
-  if (source.samples.empty() || source.longTrace < 1) return std::nullopt;
+  if (SampleCount(source) == 0 || source.longTrace < 1) return std::nullopt;
   const auto trace = static_cast<std::int32_t>(RoundHalfEven(x));
   if (trace < 0 || trace > LastTraceValue(source)) return std::nullopt;
   return trace;

@@ -27,6 +27,8 @@ struct TTraceSource {
   std::int32_t contrast = 100;
   bool proportional = false;
   double factor = 1.0;
+  // Read instead of `samples` while the profile holds no working copy: the same values, no copy made.
+  std::span<const std::int16_t> raw;
 };
 
 // Working value per top-axis unit of the overlaid curves: Sum × 4 × Contrast / 10.
