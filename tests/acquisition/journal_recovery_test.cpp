@@ -1,6 +1,7 @@
 // Dorvane2 and the acquisition journal: Run journals every trace, Save and Close without saving remove the
 // journal, the next start offers what a crash left behind, and Dorvane2 killed with SIGKILL during Run from
-// the simulated unit gets every trace that reached the journal back, with its markers.
+// the simulated unit gets every trace that reached the journal back, with its markers. A unit standing still
+// (speed=0) sends the same traces in the same order every time, so another Run is the reference.
 #include <QTest>
 
 #include <spawn.h>
@@ -19,6 +20,7 @@ namespace dorvane::test {
 namespace {
 
 constexpr const char* kChildFolderVariable = "DORVANE_JOURNAL_CHILD";
+const std::string kStandingUnit = "sim:request-interval=5,marker-every=200,speed=0";
 
 class JournalTest : public WiringTest {
  protected:
@@ -123,7 +125,7 @@ TEST_F(WiringTest, JournalChildAcquiresUntilKilled) {
   const char* folder = std::getenv(kChildFolderVariable);
   if (!folder) GTEST_SKIP() << "started by the kill test";
   wiring->SetJournalFolder(folder);
-  TProfileWindow* window = NewProfileOnTheSimulatedUnit("sim:request-interval=5,marker-every=200");
+  TProfileWindow* window = NewProfileOnTheSimulatedUnit(kStandingUnit);
   ASSERT_TRUE(window);
   main->Actions().runButton->trigger();
   ProcessUntil([] { return false; }, 120'000);
@@ -131,6 +133,17 @@ TEST_F(WiringTest, JournalChildAcquiresUntilKilled) {
 }
 
 TEST_F(JournalTest, KilledDuringRunTheNextStartRecoversEveryJournaledTrace) {
+  constexpr int kReferenceTraces = 400;  // more than any kill point below leaves
+  TProfileWindow* referenceWindow = NewProfileOnTheSimulatedUnit(kStandingUnit);
+  ASSERT_TRUE(referenceWindow);
+  main->Actions().runButton->trigger();
+  ASSERT_TRUE(ProcessUntil([&] { return referenceWindow->Profile().NumTraces() >= kReferenceTraces; }, 60'000));
+  main->Actions().runButton->trigger();
+  wiring->PortManager().SetLinkOpen(false);
+  const std::vector<std::int16_t> reference = referenceWindow->Profile().RawData();
+  const int referenceLength = referenceWindow->Profile().Settings().LongTrace();
+  std::filesystem::remove_all(Journals());
+
   std::mt19937 random(7);
   std::uniform_int_distribution<int> tracesAtKill(5, 150);
   for (int point = 0; point < 3; ++point) {
@@ -157,10 +170,14 @@ TEST_F(JournalTest, KilledDuringRunTheNextStartRecoversEveryJournaledTrace) {
     dialogs().answers.push_back(QMessageBox::Yes);
     wiring->OfferRecovery();
     ASSERT_EQ(dialogs().asked.size(), 1);
-    ASSERT_EQ(main->ProfileWindows().size(), point + 1);
+    ASSERT_EQ(main->ProfileWindows().size(), point + 2);
     T2Dview& recovered = main->ProfileWindows().back()->Profile();
     EXPECT_GE(recovered.NumTraces(), surelyWritten);
-    EXPECT_EQ(recovered.RawData(), flushed.samples) << "bit for bit";
+    EXPECT_EQ(recovered.RawData(), flushed.samples);
+    ASSERT_EQ(recovered.Settings().LongTrace(), referenceLength);
+    ASSERT_LE(recovered.RawData().size(), reference.size());
+    EXPECT_TRUE(std::equal(recovered.RawData().begin(), recovered.RawData().end(), reference.begin()))
+        << "bit for bit what the unit sent";
     EXPECT_EQ(recovered.Settings().LongTrace(), flushed.traceLength);
     TSettingData record(&TProfileEnvironment::Current());
     TMemoryStream image(flushed.settingsImage);
