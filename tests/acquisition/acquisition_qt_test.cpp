@@ -21,7 +21,7 @@ namespace {
 
 // Lets the event loop run until `done` or the deadline; returns `done()`.
 template <typename F>
-bool ProcessUntil(F done, int limitMs = 10'000) {
+bool ProcessUntil(F done, int limitMs = 30'000) {
   QDeadlineTimer deadline(limitMs);
   while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   return done();

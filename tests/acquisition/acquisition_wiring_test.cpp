@@ -1,3 +1,4 @@
+#include <QSignalSpy>
 #include <QTest>
 
 #include <filesystem>
@@ -32,11 +33,16 @@ TEST_F(WiringTest, StepAppendsExactlyOneTraceAndEnds) {
   TProfileWindow* window = NewProfileOnTheSimulatedUnit();
   ASSERT_TRUE(window);
   for (int step = 1; step <= 2; ++step) {
+    // The trace may come before trigger() returns, so the button's check mark is watched, not read.
+    QSignalSpy checks(main->Actions().stepButton, &QAction::toggled);
     main->Actions().stepButton->trigger();
-    EXPECT_TRUE(main->Actions().stepMenu->isChecked());
     ASSERT_TRUE(ProcessUntil([&] { return !main->Actions().stepButton->isChecked(); })) << "step " << step;
     EXPECT_EQ(window->Profile().NumTraces(), step);
     EXPECT_FALSE(main->AcquisitionRunning());
+    ASSERT_EQ(checks.size(), 2);
+    EXPECT_TRUE(checks[0][0].toBool());
+    EXPECT_FALSE(checks[1][0].toBool());
+    EXPECT_FALSE(main->Actions().stepMenu->isChecked());
   }
   wiring->PortManager().SetLinkOpen(false);
 }

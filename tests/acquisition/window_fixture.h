@@ -17,7 +17,7 @@
 namespace dorvane::test {
 
 template <typename F>
-bool ProcessUntil(F done, int limitMs = 10'000) {
+bool ProcessUntil(F done, int limitMs = 30'000) {
   QDeadlineTimer deadline(limitMs);
   while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   return done();

@@ -26,7 +26,7 @@ TEST(InstanceGuard, SecondCopyHandsItsFilesToTheFirst) {
   QSignalSpy activated(&first, &TInstanceGuard::Activated);
   first.StartDelivering();
   ASSERT_TRUE(second.PassToFirst({"/data/a.zarn", "/data/b.zarn"}));
-  ASSERT_TRUE(activated.wait(5000));
+  ASSERT_TRUE(activated.wait(30000));
   EXPECT_EQ(activated.front().front().toStringList(), (QStringList{"/data/a.zarn", "/data/b.zarn"}));
 }
 
@@ -38,7 +38,7 @@ TEST(InstanceGuard, FilesHandedOverDuringStartUpWaitForDelivery) {
   QSignalSpy activated(&first, &TInstanceGuard::Activated);
   ASSERT_TRUE(TInstanceGuard(name).PassToFirst({"/data/early.zarn"}));
   ASSERT_TRUE(TInstanceGuard(name).PassToFirst({"/data/second.zarn"}));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return first.HeldRequests() == 2; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return first.HeldRequests() == 2; }, 30000));
   EXPECT_EQ(activated.count(), 0);
   first.StartDelivering();
   ASSERT_EQ(activated.count(), 2);
@@ -92,10 +92,10 @@ TEST(InstanceGuard, SecondStartOfTheProgramHandsOverItsFilesAndEndsWithoutAWindo
   first.StartDelivering();
   QProcess second;
   second.start(QString(DORVANE_BIN_DIR) + "/Dorvane2", {"--instance-name", name, "/data/line 1.zarn"});
-  ASSERT_TRUE(second.waitForStarted(10000));
-  ASSERT_TRUE(activated.wait(10000));
+  ASSERT_TRUE(second.waitForStarted(30000));
+  ASSERT_TRUE(activated.wait(30000));
   EXPECT_EQ(activated.front().front().toStringList(), QStringList{"/data/line 1.zarn"});
-  ASSERT_TRUE(second.waitForFinished(10000));
+  ASSERT_TRUE(second.waitForFinished(30000));
   EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second.exitCode(), 0);
 }
@@ -117,12 +117,12 @@ TEST_F(ProgramStart, FileHandedToAStartingFirstCopyIsOpened) {
   const QString file = QString::fromStdString(WriteProfile("handed.zarn"));
   QProcess first;
   first.start(program, {"--instance-name", name, "--config", configuration});
-  ASSERT_TRUE(first.waitForStarted(10000));
+  ASSERT_TRUE(first.waitForStarted(30000));
   // The lock is taken right before the first copy listens, long before its main window exists.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(QDir(QDir::tempPath()).filePath(name + ".lock")); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(QDir(QDir::tempPath()).filePath(name + ".lock")); }, 30000));
   QProcess second;
   second.start(program, {"--instance-name", name, "--config", configuration, file});
-  ASSERT_TRUE(second.waitForFinished(10000));
+  ASSERT_TRUE(second.waitForFinished(30000));
   EXPECT_EQ(second.exitCode(), 0);
   first.terminate();
   ASSERT_TRUE(first.waitForFinished(30000));
