@@ -272,6 +272,8 @@ void TMainForm::CreateActions() {
   a.tileVertical = MakeAction(this);
   a.tileHorizontal = MakeAction(this);
   a.help = MakeAction(this, {}, QKeySequence("F1"));
+  // The menu shows the key, but F1 itself belongs to the help desk, which opens the focused window's topic.
+  a.help->setShortcutContext(Qt::WidgetShortcut);
   a.about = MakeAction(this);
   a.terminal = MakeAction(this, {}, QKeySequence("Ctrl+Shift+F12"));
   a.keypadPlus = MakeAction(this, {}, QKeySequence(Qt::KeypadModifier | Qt::Key_Plus));

@@ -81,7 +81,7 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   void FileSave();
   void FileSaveAs();
   void FileClose();
-  // Help > "Help: dorvane2" (F1): the manual of the current language at the active window's help context.
+  // Help > "Help: dorvane2": the manual of the current language at its first topic (F1 goes to the help desk).
   void ShowHelp();
   // File > Print: the print dialog, then the page; the toolbar's Print Zarn: the page at once with the
   // current printer settings.

@@ -24,11 +24,6 @@ THelpDesk::THelpDesk(QWidget* owner, QString programDir, THelpOpener opener)
 THelpDesk::~THelpDesk() { qApp->removeEventFilter(this); }
 
 void THelpDesk::Show(const QWidget* from) const {
-  if (from == nullptr) {
-    const QWidget* focus = QApplication::focusWidget();
-    const QWidget* active = QApplication::activeWindow();
-    from = focus != nullptr && focus->window() == active ? focus : active;
-  }
   OpenHelpPage(owner_, opener_, programDir_, helpFile_, HelpContextOf(from));
 }
 

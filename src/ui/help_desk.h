@@ -23,7 +23,7 @@ class THelpDesk final : public QObject {
   // "dorvane_en.chm" or "dorvane_ru.chm": the manual of that language.
   void SetHelpFile(const QString& helpFile) { helpFile_ = helpFile; }
   const QString& HelpFile() const { return helpFile_; }
-  // Opens the manual at the context of `from` (the focused control of the active window when null).
+  // Opens the manual at the context of `from`; at its first topic when null.
   void Show(const QWidget* from = nullptr) const;
 
  protected:

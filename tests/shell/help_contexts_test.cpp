@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 #include <qcustomplot.h>
 #include <set>
 
@@ -40,17 +39,10 @@ void PressF1On(QWidget& control) {
 
 // Presses F1 in the next modal dialog as soon as it is up, then closes it.
 void PressF1InNextDialog() {
-  auto* timer = new QTimer(qApp);
-  timer->setInterval(0);
-  QObject::connect(timer, &QTimer::timeout, [timer] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr || !dialog->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    PressF1In(*dialog);
-    dialog->reject();
+  test::WhenShown<QDialog>([](QDialog& dialog) {
+    PressF1In(dialog);
+    dialog.reject();
   });
-  timer->start();
 }
 
 std::set<int> ManualAnchors(const QString& file) {
@@ -224,21 +216,22 @@ TEST_F(HelpContextsTest, ExportAndOpenDialogsNameTheirTopics) {
 TEST_F(HelpContextsTest, F1InTheToolsWindowShowsTheCurrentToolsDialog) {
   OpenProfile();
   tools->chooseTool = [] { return QString("Abs"); };
-  auto* timer = new QTimer(qApp);  // accepts the Add dialog
-  timer->setInterval(0);
-  QObject::connect(timer, &QTimer::timeout, [timer] {
-    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-      timer->stop();
-      timer->deleteLater();
-      dialog->accept();
-    }
-  });
-  timer->start();
+  test::WhenShown<QDialog>([](QDialog& dialog) { dialog.accept(); });  // the Add dialog
   tools->AddClicked();
   tools->show();
   PressF1InNextDialog();
   PressF1On(*tools->Tree());
   EXPECT_EQ(LastTopic(), Topic(help::kAbsTool));  // the key is the window's Properties key
+}
+
+TEST_F(HelpContextsTest, TheHelpEntryOfTheMenuOpensTheFirstTopic) {
+  OpenProfile();
+  PressF1On(View());
+  form->Actions().help->trigger();
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0].fragment(), Topic(help::kProfileWindow));
+  EXPECT_FALSE(opened[1].hasFragment());
+  EXPECT_EQ(opened[1].fileName(), "dorvane_en.html");
 }
 
 TEST_F(HelpContextsTest, RussianOpensTheRussianManual) {
