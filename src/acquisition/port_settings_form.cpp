@@ -15,6 +15,7 @@
 #include "acquisition/port_scanner.h"
 #include "acquisition/program_ports.h"
 #include "ui/dialog_facade.h"
+#include "ui/help_context.h"
 
 namespace dorvane {
 
@@ -59,6 +60,7 @@ std::optional<std::string> SelectPortDialog(QWidget* parent) {
 
 TPortSettingsForm::TPortSettingsForm(TPortManager& manager, QWidget* parent)
     : QDialog(parent, Qt::Tool), manager_(manager) {
+  setProperty(kHelpContextProperty, help::kPortSettings);
   setWindowTitle(tr("Port Settings"));
   auto* layout = new QVBoxLayout(this);
   auto* pages = new QTabWidget(this);

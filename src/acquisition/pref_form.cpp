@@ -12,6 +12,7 @@
 
 #include "acquisition/settings_form.h"
 #include "ui/digit_edit.h"
+#include "ui/help_context.h"
 
 namespace dorvane {
 namespace {
@@ -26,6 +27,7 @@ constexpr TTypeGPR kTypes[] = {TTypeGPR::JEB2_125, TTypeGPR::JEB2_300, TTypeGPR:
 
 TPrefForm::TPrefForm(ISettingsHost& host, TSettingsForm* settingsForm, QWidget* parent)
     : QDialog(parent, Qt::Tool), host_(host), settingsForm_(settingsForm) {
+  setProperty(kHelpContextProperty, help::kPreferences);
   setWindowTitle(tr("General Preferences"));
   const TAcquisitionPreferences& prefs = host_.Preferences();
   auto* layout = new QVBoxLayout(this);

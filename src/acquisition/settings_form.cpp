@@ -73,8 +73,7 @@ TSettingsForm::TSettingsForm(ISettingsHost& host, const std::string& programDir,
   body->addWidget(BuildCharts(), 1);
   layout->addLayout(body);
   resize(550, 440);
-  setProperty(kHelpContextProperty, kHelpContext);
-  connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this, &TSettingsForm::HelpRequested);
+  setProperty(kHelpContextProperty, help::kSettingsWindow);
   auto* f9 = new QShortcut(Qt::Key_F9, this);
   connect(f9, &QShortcut::activated, this, [this] {
     if (switchOn_->isEnabled()) switchOn_->toggle();
@@ -149,6 +148,7 @@ QWidget* TSettingsForm::BuildToolBar() {
     if (TSettingData* settings = Settings()) settings->SetCaption(text.toStdString());
   });
   row->addWidget(commentEdit_, 1);
+  bar->setProperty(kHelpContextProperty, help::kSettingsToolbar);
   return bar;
 }
 
@@ -171,6 +171,7 @@ QWidget* TSettingsForm::BuildLeftColumn() {
     grid->addWidget(surveyItems_[i], i % kRows, i / kRows);
   }
   connect(surveyButtons_, &QButtonGroup::idClicked, this, &TSettingsForm::SurveyClicked);
+  surveyGroup_->setProperty(kHelpContextProperty, help::kSurveyWindow);
   layout->addWidget(surveyGroup_);
 
   auto* typeGroup = texts_.Text(new QGroupBox(column), QT_TR_NOOP("Type of GPR"));
@@ -201,13 +202,17 @@ QWidget* TSettingsForm::BuildLeftColumn() {
   mediaButton->setMenu(mediaMenu_);
   mediaButton->setPopupMode(QToolButton::InstantPopup);
   values->addWidget(mediaButton, 0, 2);
+  for (QWidget* speed : {static_cast<QWidget*>(speedEdit_), static_cast<QWidget*>(mediaButton)})
+    speed->setProperty(kHelpContextProperty, help::kSpeedOfLight);
   values->addWidget(texts_.Text(new QLabel(column), QT_TR_NOOP("Step Increment")), 1, 0);
   stepEdit_ = MakeDigitEdit(column, 1, 50);
   connect(stepEdit_, &TDigitEdit::Left, this, &TSettingsForm::StepLeft);
+  stepEdit_->setProperty(kHelpContextProperty, help::kStepIncrement);
   values->addWidget(stepEdit_, 1, 1);
   values->addWidget(texts_.Text(new QLabel(column), QT_TR_NOOP("Trace Stacking")), 2, 0);
   stackingEdit_ = MakeDigitEdit(column, 1, 150);
   connect(stackingEdit_, &TDigitEdit::Left, this, &TSettingsForm::StackingLeft);
+  stackingEdit_->setProperty(kHelpContextProperty, help::kTraceStacking);
   values->addWidget(stackingEdit_, 2, 1);
   layout->addLayout(values);
 
@@ -255,6 +260,7 @@ QWidget* TSettingsForm::BuildCharts() {
           [this](QMouseEvent* e) { GainMousePress(e->button(), e->modifiers(), e->position()); });
   connect(gainChart_, &QCustomPlot::mouseMove, this, [this](QMouseEvent* e) { GainMouseMove(e->position()); });
   connect(gainChart_, &QCustomPlot::mouseRelease, this, [this](QMouseEvent*) { GainMouseRelease(); });
+  gainChart_->setProperty(kHelpContextProperty, help::kGainCurve);
   layout->addWidget(gainChart_, 1);
   return charts;
 }

@@ -38,7 +38,6 @@ class TSettingsForm final : public QDialog {
   Q_OBJECT
  public:
   static constexpr int kSurveyItems = 15;  // survey windows of a radar model
-  static constexpr int kHelpContext = 46;  // the manual's topic of this window
 
   TSettingsForm(ISettingsHost& host, const std::string& programDir, int language, QWidget* parent = nullptr);
 
@@ -58,12 +57,6 @@ class TSettingsForm final : public QDialog {
   void CopyTraceChart(TPictureFormat format);
   // The names of the media menu's entries from span.cfg's section of `language`; their speeds stay.
   void SetMediaLanguage(int language);
-
- signals:
-  // F1: the manual at this window's topic.
-  void HelpRequested();
-
- public:
 
   // Parts exposed to the window tests.
   TDigitEdit* SpeedEdit() const { return speedEdit_; }

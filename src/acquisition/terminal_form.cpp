@@ -13,11 +13,13 @@
 #include "acquisition/acquisition_session.h"
 #include "acquisition/terminal_view.h"
 #include "ui/dialog_facade.h"
+#include "ui/help_context.h"
 
 namespace dorvane {
 
 TTerminalForm::TTerminalForm(TAcquisitionSession& session, const QString& capturePath, QWidget* parent)
     : QDialog(parent, Qt::Tool), session_(session), capturePath_(capturePath) {
+  setProperty(kHelpContextProperty, help::kTerminal);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
   layout->setSpacing(2);

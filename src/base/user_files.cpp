@@ -9,11 +9,14 @@
 namespace dorvane {
 namespace {
 
-std::string DefaultConfigHome() {
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg == '/') return xdg;
+// An XDG base folder: the variable when it holds an absolute path, else `fallback` below the home folder.
+std::string XdgFolder(const char* variable, const char* fallback) {
+  if (const char* xdg = std::getenv(variable); xdg != nullptr && *xdg == '/') return xdg;
   const char* home = std::getenv("HOME");
-  return std::string(home != nullptr && *home != '\0' ? home : "/tmp") + "/.config";
+  return std::string(home != nullptr && *home != '\0' ? home : "/tmp") + "/" + fallback;
 }
+
+std::string DefaultConfigHome() { return XdgFolder("XDG_CONFIG_HOME", ".config"); }
 
 }  // namespace
 
@@ -28,5 +31,9 @@ std::string UserFilesProgramPath(const std::string& programPath, std::string con
   fs::create_directories(userFolder, ignored);
   return (userFolder / program.filename()).string();
 }
+
+std::string UserDataHome() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
+
+std::string UserDataFolder(const std::string& leaf) { return UserDataHome() + "/dorvane/" + leaf; }
 
 }  // namespace dorvane

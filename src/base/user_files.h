@@ -9,4 +9,9 @@ namespace dorvane {
 // (created), with `configHome` the XDG configuration folder ($XDG_CONFIG_HOME, else ~/.config) when empty.
 std::string UserFilesProgramPath(const std::string& programPath, std::string configHome = {});
 
+// The XDG data folder: $XDG_DATA_HOME when it is an absolute path, else ~/.local/share.
+std::string UserDataHome();
+// The folder `leaf` of the program's data in the user's data folder (UserDataHome()/dorvane/leaf); not created.
+std::string UserDataFolder(const std::string& leaf);
+
 }  // namespace dorvane

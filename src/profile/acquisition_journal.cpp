@@ -14,6 +14,7 @@
 
 #include "base/crc32.h"
 #include "base/file_stream.h"
+#include "base/user_files.h"
 
 namespace dorvane {
 namespace {
@@ -246,12 +247,6 @@ std::vector<std::string> FindJournals(const std::string& folder) {
   return found;
 }
 
-std::string DefaultJournalFolder() {
-  std::string data;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) data = xdg;
-  else if (const char* home = std::getenv("HOME"); home && *home) data = std::string(home) + "/.local/share";
-  else data = ".";
-  return data + "/Dorvane2/journals";
-}
+std::string DefaultJournalFolder() { return UserDataHome() + "/Dorvane2/journals"; }
 
 }  // namespace dorvane

@@ -87,7 +87,6 @@ TAcquisitionWiring::TAcquisitionWiring(TMainForm& main) : QObject(&main), main_(
   settingsForm_->setGeometry(place.left, place.top, place.width, place.height);
   if (place.state == TWindowState::Maximized) settingsForm_->setWindowState(Qt::WindowMaximized);
   connect(&main_, &TMainForm::LanguageApplied, settingsForm_, &TSettingsForm::SetMediaLanguage);
-  connect(settingsForm_, &TSettingsForm::HelpRequested, &main_, &TMainForm::ShowHelp);
 
   lights_ = new TLinkLights(*session_, &main_);
   main_.SetLinkLights(lights_);

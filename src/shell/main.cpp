@@ -15,7 +15,6 @@
 #include "shell/start_options.h"
 #include "shell/termination_watcher.h"
 #include "simulator/simulator_port.h"
-#include "tools/list_of_tools.h"
 #include "tools/tools_form.h"
 #include "ui/dialog_facade.h"
 #include "view/info_form.h"
@@ -75,7 +74,7 @@ int main(int argc, char** argv) {
   TMainForm mainForm(mainOptions);
   TInfoForm infoForm;
   mainForm.SetInfoWindow(infoForm);
-  TToolsForm toolsForm(mainForm.ToolRegistry(), (mainForm.ProgramDir() + "/" + kPluginFolder).toStdString());
+  TToolsForm toolsForm(mainForm.ToolRegistry(), ProgramStencilFolders(mainForm.ProgramDir().toStdString()));
   mainForm.SetToolsWindow(toolsForm);
   auto* acquisition = new TAcquisitionWiring(mainForm);
 

@@ -165,8 +165,12 @@ class TPluginApplication final : public plugin::IHostApplication {
 }  // namespace
 
 TMainForm::TMainForm(TMainFormOptions options, QWidget* parent)
-    : QMainWindow(parent), options_(std::move(options)), programDir_(ProgramDirOf(options_.programPath)) {
+    : QMainWindow(parent),
+      options_(std::move(options)),
+      programDir_(ProgramDirOf(options_.programPath)),
+      helpDesk_(new THelpDesk(this, programDir_, options_.helpOpener)) {
   setObjectName("TMainForm");
+  setProperty(kHelpContextProperty, help::kMainWindow);
   setWindowIcon(PictureIcon("JEB2_300_M"));
   if (!options_.profileWindowFactory) {
     options_.profileWindowFactory = [](QWidget* parent, TProfileWindowHost& host) {
@@ -268,6 +272,8 @@ void TMainForm::CreateActions() {
   a.tileVertical = MakeAction(this);
   a.tileHorizontal = MakeAction(this);
   a.help = MakeAction(this, {}, QKeySequence("F1"));
+  // The menu shows the key, but F1 itself belongs to the help desk, which opens the focused window's topic.
+  a.help->setShortcutContext(Qt::WidgetShortcut);
   a.about = MakeAction(this);
   a.terminal = MakeAction(this, {}, QKeySequence("Ctrl+Shift+F12"));
   a.keypadPlus = MakeAction(this, {}, QKeySequence(Qt::KeypadModifier | Qt::Key_Plus));
@@ -571,6 +577,7 @@ void TMainForm::SetToolsWindow(TToolsForm& tools) {
   tools.setWindowFlags(tools.windowFlags() | Qt::Tool | Qt::WindowStaysOnTopHint);
   tools.setAttribute(Qt::WA_QuitOnClose, false);
   connect(&tools, &TToolsForm::Closed, actions_.tools, [this] { actions_.tools->setChecked(false); });
+  connect(&tools, &TToolsForm::HelpRequested, this, [this, &tools] { helpDesk_->Show(&tools); });
   const QRect frame = frameGeometry();
   const int infoHeight = infoWindow_ ? infoWindow_->frameGeometry().height() : 0;
   const int infoWidth = infoWindow_ ? infoWindow_->frameGeometry().width() : tools.minimumWidth();
@@ -637,7 +644,7 @@ bool TMainForm::WriteConfiguration() {
 
 void TMainForm::ApplyLanguage(int language) {
   const Qt::WindowStates state = windowState();
-  helpFile_ = language == kLanguageRussian ? "dorvane_ru.chm" : "dorvane_en.chm";
+  helpDesk_->SetHelpFile(HelpFileOf(language));
   // English is built in; without a Russian module beside the program only the help file follows the language.
   const bool loaded =
       SwitchLanguageModule(language, options_.programPath.toStdString()) || language != kLanguageRussian;
@@ -652,11 +659,7 @@ void TMainForm::ApplyLanguage(int language) {
   setWindowState(state);
 }
 
-void TMainForm::ShowHelp() {
-  QWidget* active = QApplication::activeWindow();
-  const int context = active ? active->property(kHelpContextProperty).toInt() : 0;
-  OpenHelpPage(this, options_.helpOpener, programDir_, helpFile_, context);
-}
+void TMainForm::ShowHelp() { helpDesk_->Show(); }
 
 void TMainForm::ShowAsConfigured() {
   switch (configuration_->ReadWindowState()) {

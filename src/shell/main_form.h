@@ -12,7 +12,7 @@
 
 #include "shell/acquisition_commands.h"
 #include "shell/configuration.h"
-#include "shell/help_pages.h"
+#include "ui/help_desk.h"
 #include "shell/profile_window.h"
 
 class QAction;
@@ -81,7 +81,7 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   void FileSave();
   void FileSaveAs();
   void FileClose();
-  // Help > "Help: dorvane2" (F1): the manual of the current language at the active window's help context.
+  // Help > "Help: dorvane2": the manual of the current language at its first topic (F1 goes to the help desk).
   void ShowHelp();
   // File > Print: the print dialog, then the page; the toolbar's Print Zarn: the page at once with the
   // current printer settings.
@@ -117,7 +117,7 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   const TRecentFiles& History() const { return history_; }
   QString StatusText(int panel) const;
   QProgressBar* ProgressBar() const { return progressBar_; }
-  QString HelpFile() const { return helpFile_; }
+  QString HelpFile() const { return helpDesk_->HelpFile(); }
   QString ProgramDir() const { return programDir_; }
   QString ProgramPath() const { return options_.programPath; }
   QString LogFilePath() const;
@@ -214,7 +214,7 @@ class TMainForm final : public QMainWindow, public TProfileWindowHost {
   TMainFormOptions options_;
   std::unique_ptr<QPrinter> printer_;  // the current printer settings
   QString programDir_;
-  QString helpFile_ = "DORVANE_EN.CHM";
+  THelpDesk* helpDesk_;
   QString saveDialogDir_;
   std::unique_ptr<TConfiguration> configuration_;
   std::unique_ptr<TListOfTools> registry_;

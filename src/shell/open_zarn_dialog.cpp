@@ -14,6 +14,7 @@
 #include "shell/pictures.h"
 #include "shell/zarn_preview.h"
 #include "ui/dialog_facade.h"
+#include "ui/help_context.h"
 
 namespace dorvane {
 namespace {
@@ -125,6 +126,7 @@ QString TOpenZarnDialog::Execute() {
   choice.defaultSuffix = defaultExt;
   choice.directory = initialDir.isEmpty() ? lastDir_ : initialDir;
   choice.prepare = [](QFileDialog& dialog) { AttachPreview(dialog); };
+  choice.helpContext = help::kOpenProfile;
   fileName_ = TDialogs::Current().ChooseFile(owner_, choice);
   if (!fileName_.isEmpty()) lastDir_ = QFileInfo(fileName_).absolutePath();
   return fileName_;

@@ -23,6 +23,8 @@
 #include "slicer3d/file_property_form.h"
 #include "slicer3d/slice_view.h"
 #include "slicer3d/view_3d_form.h"
+#include "ui/help_context.h"
+#include "ui/help_desk.h"
 #include "ui/window_position.h"
 
 namespace dorvane {
@@ -62,6 +64,9 @@ void TPictureMdiArea::paintEvent(QPaintEvent* event) {
 
 TD3ProjectsForm::TD3ProjectsForm(const TSlicerOptions& options, QWidget* parent)
     : QMainWindow(parent), messages_(this), ini_(ConfigurationPathOf(options).toStdString()), registry_(&messages_) {
+  setProperty(kHelpContextProperty, help::kSlicerWindow);
+  auto* helpDesk = new THelpDesk(this, QFileInfo(options.programPath).absolutePath(), options.helpOpener);
+  helpDesk->SetHelpFile(HelpFileOf(options.language));
   setWindowTitle(tr("3D Slicer"));
   resize(711, 487);
   const TWindowPlacement placement =

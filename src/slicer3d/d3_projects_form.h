@@ -9,6 +9,7 @@
 #include "base/ini_file.h"
 #include "tools/list_of_tools.h"
 #include "ui/dialog_facade.h"
+#include "ui/help_pages.h"
 
 class QLabel;
 class QMdiSubWindow;
@@ -21,6 +22,8 @@ class TView3DForm;
 struct TSlicerOptions {
   QString programPath;        // the configuration file and the plugins folder are found beside it
   QString configurationPath;  // empty: the program's path in lower case with ".ini"
+  int language = 1033;        // of the manual F1 opens
+  THelpOpener helpOpener;     // empty: the desktop's browser
 };
 
 // The frame's client area: the background picture, centred, where no child window covers it.

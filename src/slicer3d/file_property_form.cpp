@@ -13,12 +13,14 @@
 #include "slicer3d/3d_view.h"
 #include "slicer3d/property_rows.h"
 #include "ui/dialog_facade.h"
+#include "ui/help_context.h"
 
 namespace dorvane {
 
 TFilePropertyForm::TFilePropertyForm(T3Dview& project, int profile, std::function<void()> placementChanged,
                                      QWidget* parent)
     : QDialog(parent), project_(project), profile_(profile), placementChanged_(std::move(placementChanged)) {
+  setProperty(kHelpContextProperty, help::kFileProperty);
   setWindowTitle(tr("File property"));
   resize(645, 417);
   ValueListEditor = new QTableWidget(0, 2, this);

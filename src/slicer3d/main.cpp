@@ -30,7 +30,9 @@ int main(int argc, char** argv) {
   if (dorvane::SwitchLanguageModule(language, programPath.toStdString())) dorvane::SwitchQtLanguage(language);
   dorvane::TFacadeMessages messages;
   dorvane::TProfileEnvironment::Current().messages = &messages;
-  dorvane::TD3ProjectsForm mainForm({programPath, {}});
+  dorvane::TSlicerOptions options{programPath, {}};
+  options.language = language;
+  dorvane::TD3ProjectsForm mainForm(options);
   mainForm.ShowAsConfigured();
   // Profiles named on the command line make a first project.
   const QStringList files = QApplication::arguments().mid(1);

@@ -27,6 +27,7 @@
 #include "slicer3d/slice_view.h"
 #include "ui/busy_cursor.h"
 #include "ui/digit_edit.h"
+#include "ui/help_context.h"
 
 namespace dorvane {
 namespace {
@@ -104,6 +105,7 @@ TView3DForm::TView3DForm(const TListOfTools& registry, std::function<QStringList
     : QWidget(parent), messages_(std::make_unique<TFacadeMessages>(this)),
       project_(std::make_unique<T3Dview>(registry, messages_.get())), chooseFiles_(std::move(chooseFiles)),
       slicePalette_(project_->ProjectPalette()) {
+  setProperty(kHelpContextProperty, help::kProjectWindow);
   setWindowTitle("3D View");
   resize(838, 611);
   project_->processEvents = [] { QCoreApplication::processEvents(); };

@@ -8,11 +8,13 @@
 #include <QVBoxLayout>
 
 #include "tools/list_of_tools.h"
+#include "ui/help_context.h"
 
 namespace dorvane {
 
 TListOfPluginsForm::TListOfPluginsForm(const TListOfTools& registry, std::int32_t language, QWidget* parent)
     : QDialog(parent), registry_(registry), language_(language) {
+  setProperty(kHelpContextProperty, help::kListOfTools);
   setWindowTitle(tr("ListOfPlugins"));
   list_ = new QListWidget(this);
   for (int i = 0; i < registry.Count(); ++i) {

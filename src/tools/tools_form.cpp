@@ -21,6 +21,7 @@
 #include "tools/list_of_tools.h"
 #include "tools/tool_chain.h"
 #include "ui/dialog_facade.h"
+#include "ui/help_context.h"
 #include "ui/window_position.h"
 
 namespace dorvane {
@@ -76,9 +77,10 @@ QIcon ChainEntryIcon(int icon) {
   return QIcon(pixmap);
 }
 
-TToolsForm::TToolsForm(const TListOfTools& registry, std::string stencilFolder, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), registry_(registry), stencilFolder_(std::move(stencilFolder)),
+TToolsForm::TToolsForm(const TListOfTools& registry, TStencilFolders stencils, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), registry_(registry), stencils_(std::move(stencils)),
       texts_(staticMetaObject.className()) {
+  setProperty(kHelpContextProperty, help::kToolsWindow);
   tree_ = new TToolTree(*this);
   tree_->setHeaderHidden(true);
   tree_->setRootIsDecorated(false);
@@ -142,7 +144,7 @@ TToolsForm::TToolsForm(const TListOfTools& registry, std::string stencilFolder, 
   };
   shortcut(Qt::Key_Insert, &TToolsForm::AddClicked);
   shortcut(Qt::Key_Delete, &TToolsForm::RemoveClicked);
-  shortcut(Qt::Key_F1, &TToolsForm::PropertiesClicked);
+  shortcut(Qt::Key_F1, &TToolsForm::HelpKeyPressed);
 
   chooseTool = [this]() -> QString {
     TListOfPluginsForm form(registry_, language ? language() : 1033, this);
@@ -294,6 +296,14 @@ void TToolsForm::PropertiesClicked() {
   Guarded([&] { chain_->ShowProperties(); });
 }
 
+void TToolsForm::HelpKeyPressed() {
+  // F1 is this window's Properties key; with no entry to show it opens the window's topic of the manual.
+  if (chain_ != nullptr && chain_->CurrentIndex() >= 0 && chain_->CurrentIndex() < chain_->Count())
+    PropertiesClicked();
+  else
+    emit HelpRequested();
+}
+
 void TToolsForm::ExecuteAllClicked() {
   if (chain_ != nullptr && chain_->Running())
     chain_->RequestStop();
@@ -329,7 +339,7 @@ void TToolsForm::SaveSetClicked() {
   choice.title = tr("Save Stencil of Tools");
   choice.filter = tr("Stencil of tools (*.stcl)");
   choice.defaultSuffix = "stcl";
-  choice.directory = QString::fromStdString(stencilFolder_);
+  choice.directory = QString::fromStdString(stencils_.SaveFolder());
   choice.confirmOverwrite = true;
   const QString path = TDialogs::Current().ChooseFile(this, choice);
   if (path.isEmpty() || !Editable()) return;
@@ -340,7 +350,7 @@ void TToolsForm::SaveSetClicked() {
 void TToolsForm::StencilChosen(int index) {
   if (!Editable() || index <= 0) return;
   const std::string name = stencilBox_->itemText(index).toStdString();
-  Guarded([&] { chain_->ApplyStencil(stencilFolder_, name); });
+  Guarded([&] { chain_->ApplyStencil(stencils_.FolderOf(name), name); });
 }
 
 void TToolsForm::ClearSetClicked() {
@@ -352,7 +362,7 @@ void TToolsForm::ClearSetClicked() {
 void TToolsForm::RefreshStencils() {
   stencilBox_->clear();
   stencilBox_->addItem("...");
-  for (const std::string& name : ListStencils(stencilFolder_)) stencilBox_->addItem(QString::fromStdString(name));
+  for (const std::string& name : stencils_.List()) stencilBox_->addItem(QString::fromStdString(name));
   stencilBox_->setCurrentIndex(0);
 }
 

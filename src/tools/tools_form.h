@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "tools/stencil_folders.h"
 #include "ui/window_texts.h"
 
 class QCloseEvent;
@@ -30,7 +31,7 @@ class TToolsForm final : public QWidget {
   Q_OBJECT
 
  public:
-  TToolsForm(const TListOfTools& registry, std::string stencilFolder, QWidget* parent = nullptr);
+  TToolsForm(const TListOfTools& registry, TStencilFolders stencils, QWidget* parent = nullptr);
   ~TToolsForm() override;
 
   void SetChain(TToolChain* chain);
@@ -52,6 +53,8 @@ class TToolsForm final : public QWidget {
   void AddClicked();
   void RemoveClicked();
   void PropertiesClicked();
+  // F1: Properties of the current entry, else the manual.
+  void HelpKeyPressed();
   void ExecuteAllClicked();
   void ExecutingClicked();
   void SaveSetClicked();
@@ -76,6 +79,8 @@ class TToolsForm final : public QWidget {
  signals:
   // The user closed the window (the Tools menu item and button follow).
   void Closed();
+  // F1 with no entry whose properties it could show.
+  void HelpRequested();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -95,7 +100,7 @@ class TToolsForm final : public QWidget {
   void Guarded(const std::function<void()>& action);
 
   const TListOfTools& registry_;
-  std::string stencilFolder_;
+  TStencilFolders stencils_;
   TWindowTexts texts_;
   TToolChain* chain_ = nullptr;
   bool refreshing_ = false;

@@ -5,6 +5,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "ui/help_context.h"
+
 namespace dorvane {
 namespace {
 
@@ -46,6 +48,7 @@ QStringList RunFileDialog(QWidget* parent, const TFileChoice& choice, QFileDialo
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !choice.confirmOverwrite);
   if (!choice.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(choice.defaultSuffix);
   if (!choice.selectedFile.isEmpty()) dialog.selectFile(choice.selectedFile);
+  if (choice.helpContext > 0) dialog.setProperty(kHelpContextProperty, choice.helpContext);
   if (choice.prepare) choice.prepare(dialog);
   if (dialog.exec() != QDialog::Accepted) return {};
   return dialog.selectedFiles();
@@ -69,6 +72,7 @@ QStringList TRealDialogs::ChooseFiles(QWidget* parent, const TFileChoice& choice
 
 bool TRealDialogs::SetUpPrinter(QWidget* parent, QPrinter& printer) {
   QPrintDialog dialog(&printer, parent);
+  dialog.setProperty(kHelpContextProperty, help::kPrint);
   return dialog.exec() == QDialog::Accepted;
 }
 

@@ -26,6 +26,7 @@ struct TFileChoice {
   QString directory;
   QString selectedFile;
   bool confirmOverwrite = true;
+  int helpContext = 0;  // the manual's topic while the dialog is open (0: that of its parent)
   // Extends the real dialog before it is shown (for instance with a preview panel).
   std::function<void(QFileDialog&)> prepare;
 };

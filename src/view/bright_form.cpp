@@ -15,6 +15,7 @@
 #include "profile/profile_container.h"
 #include "ui/busy_cursor.h"
 #include "ui/dialog_facade.h"
+#include "ui/help_context.h"
 
 namespace dorvane {
 
@@ -101,6 +102,7 @@ TBrightForm::TBrightForm(const T2Dview& profile, const TPalette& palette, QWidge
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       profile_(profile),
       colors_(ColorTable(palette)) {
+  setProperty(kHelpContextProperty, help::kBrightness);
   setObjectName("BrightForm");
   brightGroup_ = new QGroupBox(this);
   brightSlider_ = MakeSlider(brightGroup_, kBrightnessSliderMax, 8, maxLabels_[0], minLabels_[0]);

@@ -11,6 +11,7 @@
 #include "base/ini_file.h"
 #include "profile/profile_container.h"
 #include "ui/dialog_facade.h"
+#include "ui/help_context.h"
 #include "view/render/view_geometry.h"
 #include "view/view2d_form.h"
 
@@ -32,6 +33,7 @@ QLabel* ValueLabel(const QString& text, QWidget* parent) {
 }  // namespace
 
 TInfoForm::TInfoForm(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+  setProperty(kHelpContextProperty, help::kInfoWindow);
   setObjectName("InfoForm");
   setAttribute(Qt::WA_QuitOnClose, false);
   // A small tool window: the texts of the chart's axes.

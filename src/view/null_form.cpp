@@ -8,6 +8,7 @@
 
 #include "profile/profile_container.h"
 #include "ui/digit_edit.h"
+#include "ui/help_context.h"
 #include "view/render/null_search.h"
 
 namespace dorvane {
@@ -18,6 +19,7 @@ TNullForm::TNullForm(T2Dview& profile, std::function<void()> showNullShift, QWid
       showNullShift_(std::move(showNullShift)),
       initialNullShift_(profile.Settings().NullShift()),
       initialNeedForSave_(profile.Settings().NeedForSave()) {
+  setProperty(kHelpContextProperty, help::kNullDepth);
   setObjectName("NullForm");
   caption_ = new QLabel(this);
   depth_ = new QLabel("0", this);

@@ -9,6 +9,7 @@
 #include "profile/profile_container.h"
 #include "tools/dat_export.h"
 #include "ui/dialog_facade.h"
+#include "ui/help_context.h"
 #include "view/printed_page.h"
 #include "view/view2d_form.h"
 #include "view/view_host.h"
@@ -78,6 +79,7 @@ void ExportPictureCommand(TView2DForm& window, TPictureFormat format) {
   choice.filter = Tr(dialog.filter);
   choice.defaultSuffix = dialog.suffix;
   choice.selectedFile = QString::fromStdString(WithoutExtension(window.Profile().Settings().FileName()));
+  choice.helpContext = help::kExport;
   const QString path = TDialogs::Current().ChooseFile(&window, choice);
   if (path.isEmpty()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -101,6 +103,7 @@ void ExportDatCommand(TView2DForm& window, TViewHost& host) {
   choice.filter = Tr("DAT files (*.dat)");
   choice.defaultSuffix = "dat";
   choice.selectedFile = QString::fromStdString(WithoutExtension(window.Profile().Settings().FileName()));
+  choice.helpContext = help::kExport;
   const QString path = TDialogs::Current().ChooseFile(&window, choice);
   if (path.isEmpty()) return;
   const int traces = DatTraceCount(window.Profile());

@@ -19,6 +19,7 @@
 #include "profile/stream_string.h"
 #include "ui/dialog_facade.h"
 #include "ui/digit_edit.h"
+#include "ui/help_context.h"
 #include "ui/window_position.h"
 
 namespace dorvane {
@@ -89,6 +90,7 @@ TTopo_Form::TTopo_Form(T2Dview& profile, TIniFile& configuration, QWidget* paren
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       profile_(profile),
       configuration_(configuration) {
+  setProperty(kHelpContextProperty, help::kMarkerEditor);
   setObjectName("Topo_Form");
   auto* scroll = new QScrollArea(this);
   auto* content = new QWidget(scroll);

@@ -18,6 +18,7 @@
 #include "tools/chain_window_link.h"
 #include "tools/tools_form.h"
 #include "ui/dialog_facade.h"
+#include "ui/help_context.h"
 #include "view/bright_form.h"
 #include "view/null_form.h"
 #include "view/profile_document.h"
@@ -45,6 +46,7 @@ TView2DForm::TView2DForm(QWidget* parent, TViewHost* host, const TProfileEnviron
       chain_(std::make_unique<TToolChain>(*profile_, toolHost_, host_->ToolRegistry())),
       fillColor_(QApplication::palette().color(QPalette::Window)),
       radargram_(fillColor_.rgb()) {
+  setProperty(kHelpContextProperty, help::kProfileWindow);
   setObjectName("View2DForm");
   setFocusPolicy(Qt::StrongFocus);
   resize(481, 447);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "support/test_dir.h"
@@ -25,6 +26,18 @@ TEST(UserFiles, AProgramWhoseFolderCannotBeWrittenKeepsThemInTheUsersConfigurati
   EXPECT_EQ(UserFilesProgramPath(program, (dir / "config").string()), (dir / "config" / "dorvane" / "Dorvane2").string());
   EXPECT_TRUE(fs::is_directory(dir / "config" / "dorvane"));
   fs::remove_all(dir);
+}
+
+TEST(UserFiles, TheUsersDataFolderFollowsAnAbsoluteXdgDataHome) {
+  const char* saved = std::getenv("XDG_DATA_HOME");
+  const std::string kept = saved != nullptr ? saved : "";
+  setenv("XDG_DATA_HOME", "/data/home", 1);
+  EXPECT_EQ(UserDataFolder("stencils"), "/data/home/dorvane/stencils");
+  setenv("XDG_DATA_HOME", "relative/data", 1);  // not a base folder by the XDG rules
+  const char* home = std::getenv("HOME");
+  EXPECT_EQ(UserDataHome(), std::string(home != nullptr && *home != '\0' ? home : "/tmp") + "/.local/share");
+  if (saved != nullptr) setenv("XDG_DATA_HOME", kept.c_str(), 1);
+  else unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

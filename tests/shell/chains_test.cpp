@@ -219,6 +219,91 @@ TEST_F(ChainsTest, AStencilCarriesTheChainToAnotherProfileAndKeepsTheToolsQuesti
   EXPECT_TRUE(std::filesystem::exists(dir / "second.tls"));
 }
 
+// The tools window of an installed program, whose plugins folder (`shared`) may not be writable, with the
+// user's own stencil folder beside it.
+class StencilFoldersTest : public ChainsTest {
+ protected:
+  void UseFolders(const std::filesystem::path& shared) {
+    user = dir / "data" / "dorvane" / "stencils";
+    auto replaced = std::make_unique<TToolsForm>(form->ToolRegistry(), TStencilFolders(shared.string(), user.string()));
+    form->SetToolsWindow(*replaced);
+    tools = std::move(replaced);
+  }
+  void SaveSet(const std::filesystem::path& path) {
+    Scripted().files = {QString::fromStdString(path.string())};
+    tools->SaveSetClicked();
+  }
+  QStringList Listed() const {
+    QStringList names;
+    for (int i = 1; i < tools->StencilBox()->count(); ++i) names << tools->StencilBox()->itemText(i);
+    return names;
+  }
+  void Apply(const QString& name) {
+    const int position = tools->StencilBox()->findText(name);
+    ASSERT_GT(position, 0) << name.toStdString();
+    tools->StencilChosen(position);
+  }
+
+  std::filesystem::path user;
+};
+
+TEST_F(StencilFoldersTest, AnInstalledProgramSavesStencilsInTheUsersFolderAndAppliesThem) {
+  // A plugins folder nobody can write, root included: its path runs through a regular file.
+  WriteText("installed", "a file, not a folder");
+  UseFolders(dir / "installed" / "plugins");
+  TProfileWindow& first = Open(WriteProfile("first.zarn"));
+  AddTool("Abs");
+  Scripted().fileRequests.clear();
+  SaveSet(user / "rectify.stcl");
+  ASSERT_EQ(Scripted().fileRequests.size(), 1u);
+  EXPECT_EQ(Scripted().fileRequests.front().directory.toStdString(), user.string());
+  EXPECT_TRUE(Scripted().told.empty());
+  EXPECT_TRUE(std::filesystem::exists(user / "rectify.stcl"));
+  EXPECT_EQ(Listed(), QStringList{"rectify.stcl"});
+  EXPECT_TRUE(first.Tools().ToolsModified());
+
+  TProfileWindow& second = Open(WriteProfile("second.zarn"));
+  Apply("rectify.stcl");
+  EXPECT_EQ(second.Tools().Count(), 1);
+  EXPECT_GE(Smallest(second), 0);
+}
+
+TEST_F(StencilFoldersTest, BothFoldersAreListedAndTheUsersStencilHidesASharedOneOfTheSameName) {
+  const std::filesystem::path shared = dir / "plugins";
+  std::filesystem::create_directories(shared);
+  UseFolders(shared);
+  Open(WriteProfile("first.zarn"));
+  AddTool("Abs");
+  Scripted().fileRequests.clear();
+  SaveSet(shared / "common.stcl");
+  EXPECT_EQ(Scripted().fileRequests.front().directory.toStdString(), shared.string());  // writable: shared
+  SaveSet(shared / "same.stcl");
+  AddTool("Abs");
+  std::filesystem::create_directories(user);
+  SaveSet(user / "same.stcl");
+  SaveSet(user / "mine.stcl");
+  EXPECT_EQ(Listed(), (QStringList{"common.stcl", "mine.stcl", "same.stcl"}));
+
+  TProfileWindow& second = Open(WriteProfile("second.zarn"));
+  Apply("same.stcl");
+  EXPECT_EQ(second.Tools().Count(), 2);  // the user's, not the shared one of a single tool
+  Apply("common.stcl");
+  EXPECT_EQ(second.Tools().Count(), 1);
+}
+
+TEST_F(StencilFoldersTest, AStencilThatCannotBeWrittenIsToldAndNotListed) {
+  WriteText("installed", "a file, not a folder");
+  UseFolders(dir / "installed" / "plugins");
+  Open(WriteProfile("first.zarn"));
+  AddTool("Abs");
+  const std::filesystem::path refused = dir / "installed" / "plugins" / "rectify.stcl";
+  SaveSet(refused);
+  ASSERT_EQ(Scripted().told.size(), 1u);
+  EXPECT_NE(Scripted().told.front().toStdString().find(refused.string()), std::string::npos)
+      << Scripted().told.front().toStdString();
+  EXPECT_TRUE(Listed().isEmpty());
+}
+
 TEST_F(ChainsTest, ChangedToolsAreAskedForWhenTheWindowCloses) {
   TProfileWindow& window = Open(WriteProfile("ask.zarn"));
   AddTool("Abs");

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QUrl>
 #include <qcustomplot.h>
 #include <filesystem>
@@ -140,7 +141,7 @@ TEST_F(LanguagesTest, F1OpensTheManualOfTheLanguageAtTheActiveWindowsTopic) {
   form.Actions().help->trigger();
   Settings().show();
   QApplication::setActiveWindow(&Settings());
-  form.ShowHelp();
+  QTest::keyClick(&Settings(), Qt::Key_F1);
   Settings().hide();
   Switch(form.Actions().english);
   ASSERT_EQ(opened.size(), 3u);

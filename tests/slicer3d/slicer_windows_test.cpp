@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -219,6 +221,42 @@ TEST_F(SlicerWindows, FilePropertyMovesTheProfileAlongItsLine) {
   EXPECT_EQ(Scripted().told.front(), "'abc' is not a valid floating point value");
   EXPECT_EQ(view.Project().Profile(0).Settings().StartXShift(), 1250);
   EXPECT_EQ(view.Project().VolumeImage().At(1, 0), 127);  // trace 0 now in column 1
+}
+
+TEST_F(SlicerWindows, F1OpensTheManualOfTheLanguageAtTheTopicOfEachWindow) {
+  std::filesystem::copy(std::filesystem::path(DORVANE_BIN_DIR) / "help", dir / "help",
+                        std::filesystem::copy_options::recursive);
+  std::vector<QUrl> opened;
+  TSlicerOptions options{QString::fromStdString((dir / "slicer3d").string()), {}};
+  options.language = 1049;
+  options.helpOpener = [&opened](const QUrl& url) {
+    opened.push_back(url);
+    return true;
+  };
+  const auto pressF1 = [](QWidget* widget) {
+    QApplication::setActiveWindow(widget->window());
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+  };
+  auto main = std::make_unique<TD3ProjectsForm>(options);
+  main->show();
+  pressF1(main.get());
+  TView3DForm& view = AddThroughToolbar(*main, files);
+  pressF1(view.FilesTreeView);
+  main->onFilePropertyShown = [&](TFilePropertyForm& form) {
+    QTimer::singleShot(0, &form, [&form, &pressF1] {
+      pressF1(form.ValueListEditor);
+      form.reject();
+    });
+  };
+  view.FilesTreeView->setCurrentItem(view.RootNode->child(0));
+  view.ShowPropertyAction->trigger();
+  ASSERT_EQ(opened.size(), 3u);
+  for (const QUrl& url : opened) EXPECT_EQ(url.toLocalFile().toStdString(), (dir / "help" / "dorvane_ru.html").string());
+  EXPECT_EQ(opened[0].fragment(), "context-60");
+  EXPECT_EQ(opened[1].fragment(), "context-61");
+  EXPECT_EQ(opened[2].fragment(), "context-62");
+  EXPECT_TRUE(Scripted().told.empty());
 }
 
 TEST_F(SlicerWindows, ZarnSliceDrawsTheSameImageAsTheWindow) {

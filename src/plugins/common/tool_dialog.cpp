@@ -11,6 +11,7 @@
 
 #include "base/cp1251.h"
 #include "plugins/common/common_tool.h"
+#include "ui/help_context.h"
 #include "ui/language_module.h"
 
 namespace dorvane {
@@ -39,6 +40,7 @@ TToolDialog::TToolDialog(TCommonTool& tool, QWidget* parent)
   connect(executingBox_, &QCheckBox::clicked, this, [this] { TakeExecuting(); });
   connect(okButton_, &QPushButton::clicked, this, [this] { done(1); });
   connect(secondButton_, &QPushButton::clicked, this, [this] { SecondButtonClicked(); });
+  setProperty(kHelpContextProperty, help::ToolContext(tool.ToolName()));
   TToolDialog::RetranslateUi();
 }
 

@@ -12,6 +12,9 @@ namespace dorvane {
 // Opens a page; false when nothing could show it.
 using THelpOpener = std::function<bool(const QUrl&)>;
 
+// The help file of a language: "dorvane_ru.chm" for Russian (1049), else "dorvane_en.chm".
+QString HelpFileOf(int language);
+
 // The page of `helpFile` ("dorvane_ru.chm": help/dorvane_ru.html) at `context` (0: its first topic).
 QUrl HelpPageUrl(const QString& programDir, const QString& helpFile, int context);
 

@@ -1,4 +1,4 @@
-#include "shell/help_pages.h"
+#include "ui/help_pages.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -7,6 +7,8 @@
 #include "ui/dialog_facade.h"
 
 namespace dorvane {
+
+QString HelpFileOf(int language) { return language == 1049 ? "dorvane_ru.chm" : "dorvane_en.chm"; }
 
 QUrl HelpPageUrl(const QString& programDir, const QString& helpFile, int context) {
   const QString stem = QFileInfo(helpFile).completeBaseName().toLower();
