@@ -13,6 +13,7 @@
 #include "acquisition/acquisition_session.h"
 #include "acquisition/terminal_view.h"
 #include "ui/dialog_facade.h"
+#include "ui/translated_text.h"
 
 namespace dorvane {
 
@@ -87,7 +88,7 @@ void TTerminalForm::Received(std::span<const std::uint8_t> bytes) {
     capture_.Write(bytes);
   } catch (const std::system_error& error) {
     // Told after the port's read is over: a message box here would run a nested loop inside it.
-    const QString text = QString::fromLocal8Bit(error.what());
+    const QString text = ErrorText(error);
     QMetaObject::invokeMethod(this, [this, text] { CaptureFailed(text); }, Qt::QueuedConnection);
   }
 }
@@ -101,7 +102,7 @@ void TTerminalForm::Send(const QByteArray& bytes) {
     session_.Port().Write(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                     static_cast<std::size_t>(bytes.size())));
   } catch (const TLinkError& error) {
-    ShowPortState(QString::fromStdString(error.what()));
+    ShowPortState(ErrorText(error));
   }
 }
 
@@ -123,7 +124,7 @@ bool TTerminalForm::StartCapture() {
     return true;
   } catch (const std::system_error& error) {
     TDialogs::Current().Tell(isVisible() ? static_cast<QWidget*>(this) : parentWidget(),
-                             QString::fromLocal8Bit(error.what()), TTellKind::Error);
+                             ErrorText(error), TTellKind::Error);
     return false;
   }
 }

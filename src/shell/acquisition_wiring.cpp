@@ -24,6 +24,7 @@
 #include "shell/main_form.h"
 #include "ui/dialog_facade.h"
 #include "view/view2d_form.h"
+#include "ui/translated_text.h"
 
 namespace dorvane {
 namespace {
@@ -185,7 +186,7 @@ void TAcquisitionWiring::OpenAtStartUp() {
   try {
     portManager_->SetLinkOpen(true);
   } catch (const TLinkError& error) {
-    TDialogs::Current().Tell(&main_, PortErrorText(portSetup_.device, error.what()), TTellKind::Error);
+    TDialogs::Current().Tell(&main_, PortErrorText(portSetup_.device, error), TTellKind::Error);
   }
 }
 
@@ -203,7 +204,7 @@ void TAcquisitionWiring::OfferRecovery() {
     try {
       journal = ReadAcquisitionJournal(path);
     } catch (const TFileError& error) {
-      TDialogs::Current().Tell(&main_, QString::fromStdString(error.what()), TTellKind::Error);
+      TDialogs::Current().Tell(&main_, ErrorText(error), TTellKind::Error);
       continue;
     }
     const QString question =
@@ -223,7 +224,7 @@ void TAcquisitionWiring::Recover(const std::string& journalPath, const TJournalC
   try {
     WriteRecoveredProfile(journal, recovered, &TProfileEnvironment::Current());
   } catch (const TFileError& error) {
-    TDialogs::Current().Tell(&main_, QString::fromStdString(error.what()), TTellKind::Error);
+    TDialogs::Current().Tell(&main_, ErrorText(error), TTellKind::Error);
     return;
   }
   TProfileWindow* window = main_.CreateProfileWindow(false);
@@ -371,8 +372,8 @@ void TAcquisitionWiring::TellUnitSilent() {
 
 void TAcquisitionWiring::EnableWindowing(bool enabled) { main_.EnableWindowing(enabled); }
 
-void TAcquisitionWiring::Warn(const std::string& text) {
-  TDialogs::Current().Tell(&main_, QString::fromStdString(text), TTellKind::Warning);
+void TAcquisitionWiring::Warn(const TUserText& text) {
+  TDialogs::Current().Tell(&main_, Translated(text), TTellKind::Warning);
 }
 
 }  // namespace dorvane

@@ -82,7 +82,7 @@ std::unique_ptr<T2Dview> T3Dview::LoadProfile(const std::string& fileName) {
   try {
     result = profile->LoadFromFile(fileName);
   } catch (const std::exception& error) {
-    environment_.ShowError(error.what());
+    environment_.ShowError(UserTextOf(error));
     return nullptr;
   }
   if (!result.Loaded()) {
@@ -90,7 +90,9 @@ std::unique_ptr<T2Dview> T3Dview::LoadProfile(const std::string& fileName) {
     return nullptr;
   }
   if (profile->NumTraces() > 0) return profile;
-  environment_.ShowError("The file " + fileName + " holds no traces and is left out of the project.");
+  environment_.ShowError(
+      TUserText(QT_TRANSLATE_NOOP("Core", "The file %1 holds no traces and is left out of the project."),
+                {TUserText::Plain(fileName)}));
   return nullptr;
 }
 
@@ -133,7 +135,7 @@ void T3Dview::RunProfileTools(T2Dview& profile) {
   try {
     chain.LoadToolList(toolList);
   } catch (const std::exception& error) {
-    environment_.ShowError(toolList + ": " + error.what());
+    environment_.ShowError(TUserText("%1: %2", {TUserText::Plain(toolList), UserTextOf(error)}));
   }
   chain.RunChain(0);
 }

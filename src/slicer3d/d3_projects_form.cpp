@@ -24,6 +24,7 @@
 #include "slicer3d/slice_view.h"
 #include "slicer3d/view_3d_form.h"
 #include "ui/window_position.h"
+#include "ui/translated_text.h"
 
 namespace dorvane {
 namespace {
@@ -269,7 +270,7 @@ void TD3ProjectsForm::closeEvent(QCloseEvent* event) {
   try {
     StoreWindowPosition(*this, ini_, kMainWindowSection.name, kMainWindowSection.keys);
   } catch (const std::exception& error) {
-    TDialogs::Current().Tell(this, QString::fromStdString(error.what()), TTellKind::Error);
+    TDialogs::Current().Tell(this, ErrorText(error), TTellKind::Error);
   }
   QMainWindow::closeEvent(event);
 }

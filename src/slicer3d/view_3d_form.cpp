@@ -27,6 +27,7 @@
 #include "slicer3d/slice_view.h"
 #include "ui/busy_cursor.h"
 #include "ui/digit_edit.h"
+#include "ui/translated_text.h"
 
 namespace dorvane {
 namespace {
@@ -207,7 +208,7 @@ void TView3DForm::BuildLayout() {
     try {
       SetSlicePalette(path.isEmpty() ? project_->ProjectPalette() : LoadPalette(path.toStdString()));
     } catch (const std::exception& error) {
-      TDialogs::Current().Tell(this, QString::fromStdString(error.what()), TTellKind::Error);
+      TDialogs::Current().Tell(this, ErrorText(error), TTellKind::Error);
     }
   });
 }
@@ -324,13 +325,13 @@ void TView3DForm::ShowProperties() {
   else if (FilesTreeView->currentItem() == RootNode) ShowRows(ProjectRows(*project_, DecimalSeparator()));
 }
 
-void TView3DForm::ShowRows(const std::vector<std::pair<std::string, std::string>>& rows) {
+void TView3DForm::ShowRows(const TPropertyRows& rows) {
   ValueListEditor->setRowCount(0);
-  for (const auto& [key, value] : rows) {
+  for (const TPropertyRow& property : rows) {
     const int row = ValueListEditor->rowCount();
     ValueListEditor->insertRow(row);
-    ValueListEditor->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(key)));
-    ValueListEditor->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(value)));
+    ValueListEditor->setItem(row, 0, new QTableWidgetItem(Translated(TUserText(property.key))));
+    ValueListEditor->setItem(row, 1, new QTableWidgetItem(Translated(property.value)));
   }
 }
 

@@ -22,6 +22,7 @@
 #include "tools/tool_chain.h"
 #include "ui/dialog_facade.h"
 #include "ui/window_position.h"
+#include "ui/translated_text.h"
 
 namespace dorvane {
 
@@ -262,7 +263,7 @@ void TToolsForm::Guarded(const std::function<void()>& action) {
   try {
     action();
   } catch (const std::exception& error) {
-    TDialogs::Current().Tell(this, QString::fromStdString(error.what()), TTellKind::Error);
+    TDialogs::Current().Tell(this, ErrorText(error), TTellKind::Error);
   }
   RefreshTree();
 }
@@ -385,7 +386,7 @@ bool AskSaveToolsBeforeClose(QWidget* parent, TToolChain& chain, const std::stri
     try {
       chain.SaveToolList(ToolListPath(profilePath));
     } catch (const std::exception& error) {
-      TDialogs::Current().Tell(parent, QString::fromStdString(error.what()), TTellKind::Error);
+      TDialogs::Current().Tell(parent, ErrorText(error), TTellKind::Error);
       return false;
     }
   }

@@ -12,6 +12,7 @@
 #include "view/printed_page.h"
 #include "view/view2d_form.h"
 #include "view/view_host.h"
+#include "ui/translated_text.h"
 
 namespace dorvane {
 namespace {
@@ -89,7 +90,7 @@ void ExportPictureCommand(TView2DForm& window, TPictureFormat format) {
     QApplication::restoreOverrideCursor();
   } catch (const std::exception& error) {
     QApplication::restoreOverrideCursor();
-    TellError(&window, QString::fromStdString(error.what()));
+    TellError(&window, ErrorText(error));
   }
 }
 
@@ -111,7 +112,7 @@ void ExportDatCommand(TView2DForm& window, TViewHost& host) {
       host.ShowProgress(t, traces);
     });
   } catch (const std::exception& error) {
-    TellError(&window, QString::fromStdString(error.what()));
+    TellError(&window, ErrorText(error));
   }
   host.ShowProgress(0, traces);
 }
@@ -126,7 +127,7 @@ bool PrintCommand(TView2DForm& window, QPrinter& printer) {
     return true;
   } catch (const std::exception& error) {
     QApplication::restoreOverrideCursor();
-    TellError(&window, QString::fromStdString(error.what()));
+    TellError(&window, ErrorText(error));
     return false;
   }
 }

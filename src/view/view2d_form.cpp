@@ -25,6 +25,7 @@
 #include "view/radargram_tickers.h"
 #include "view/topo_form.h"
 #include "view/view_host.h"
+#include "ui/translated_text.h"
 
 namespace dorvane {
 namespace {
@@ -135,7 +136,7 @@ std::optional<TLoadResult> TView2DForm::OpenProfile(const QString& path) {
     result = profile_->LoadFromFile(Std(path));
   } catch (const std::exception& error) {
     QApplication::restoreOverrideCursor();
-    Tell(QString::fromStdString(error.what()));
+    Tell(ErrorText(error));
     return std::nullopt;
   }
   profile_->Settings().Environment().Report(result);
@@ -155,7 +156,7 @@ void TView2DForm::LoadToolList(const QString& path) {
   try {
     chain_->LoadToolList(Std(path));
   } catch (const std::exception& error) {
-    Tell(QString::fromStdString(error.what()));
+    Tell(ErrorText(error));
   }
   chain_->SetToolsModified(false);
   ApplyPaletteOfProfile();
@@ -168,7 +169,7 @@ void TView2DForm::ApplyPaletteOfProfile() {
   try {
     radargram_.SetPalette(TProfileDocument::Palette(this, profile_->Settings()));
   } catch (const std::exception& error) {
-    Tell(QString::fromStdString(error.what()));
+    Tell(ErrorText(error));
     MakeDefaultPalette();
   }
 }
@@ -180,7 +181,7 @@ TView2DForm::TSaveResult TView2DForm::Save(const QString& path) {
   try {
     profile_->SaveToFile(Std(path));
   } catch (const std::exception& error) {
-    Tell(QString::fromStdString(error.what()));
+    Tell(ErrorText(error));
     return TSaveResult::Failed;
   }
   setWindowTitle(TProfileDocument::Title(path));
@@ -191,7 +192,7 @@ bool TView2DForm::SaveToolList(const QString& path) {
   try {
     chain_->SaveToolList(Std(path));
   } catch (const std::exception& error) {
-    Tell(QString::fromStdString(error.what()));
+    Tell(ErrorText(error));
     return false;
   }
   return true;
@@ -250,7 +251,7 @@ void TView2DForm::OpenPaletteCommand() {
   try {
     LoadPalette(path);
   } catch (const std::exception& error) {
-    Tell(QString::fromStdString(error.what()));
+    Tell(ErrorText(error));
     return;
   }
   profile_->Settings().SetPalName(Std(QFileInfo(path).fileName()));
