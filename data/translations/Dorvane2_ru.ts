@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>%1 in file &quot;%2&quot;</source>
-        <translation>%1 в файле "%2"</translation>
+        <translation>%1 в файле &quot;%2&quot;</translation>
     </message>
     <message>
         <source>The file is not an acquisition journal</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>File is too large: &quot;%1&quot;</source>
-        <translation>Файл слишком велик: "%1"</translation>
+        <translation>Файл слишком велик: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Not Valid</source>
@@ -189,19 +189,19 @@
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation>Не удаётся записать файл "%1". %2</translation>
+        <translation>Не удаётся записать файл &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Не удаётся создать файл "%1". %2</translation>
+        <translation>Не удаётся создать файл &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Cannot create folder &quot;%1&quot;. %2</source>
-        <translation>Не удаётся создать папку "%1". %2</translation>
+        <translation>Не удаётся создать папку &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Не удаётся открыть файл "%1". %2</translation>
+        <translation>Не удаётся открыть файл &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Stream seek error</source>
@@ -882,6 +882,17 @@ Acquisition has stopped; the traces recorded so far are kept. Save the profile, 
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::TOpenZarnDialog</name>
+    <message>
+        <source>Open Zarn File</source>
+        <translation>Открыть файл Zarn</translation>
+    </message>
+    <message>
+        <source>Radar Data Files (*.zarn);;Radar Settings Files (*.stt)</source>
+        <translation>Файлы данных георадара (*.zarn);;Файлы параметров георадара (*.stt)</translation>
     </message>
 </context>
 <context>

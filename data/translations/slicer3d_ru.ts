@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>File is too large: &quot;%1&quot;</source>
-        <translation>Файл слишком велик: "%1"</translation>
+        <translation>Файл слишком велик: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Not Valid</source>
@@ -129,19 +129,19 @@
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation>Не удаётся записать файл "%1". %2</translation>
+        <translation>Не удаётся записать файл &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Не удаётся создать файл "%1". %2</translation>
+        <translation>Не удаётся создать файл &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Cannot create folder &quot;%1&quot;. %2</source>
-        <translation>Не удаётся создать папку "%1". %2</translation>
+        <translation>Не удаётся создать папку &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Не удаётся открыть файл "%1". %2</translation>
+        <translation>Не удаётся открыть файл &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Stream seek error</source>
@@ -213,7 +213,11 @@
     </message>
     <message>
         <source>%1 in file &quot;%2&quot;</source>
-        <translation>%1 в файле "%2"</translation>
+        <translation>%1 в файле &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Dept= %1 m</source>
+        <translation>Глубина= %1 м</translation>
     </message>
 </context>
 <context>
@@ -270,6 +274,10 @@
         <source>Tiled Horizontal</source>
         <translation>Рядом по горизонтали</translation>
     </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
 </context>
 <context>
     <name>dorvane::TFilePropertyForm</name>
@@ -295,10 +303,14 @@
     </message>
 </context>
 <context>
-    <name>dorvane::TSliceView</name>
+    <name>dorvane::TOpenZarnDialog</name>
     <message>
-        <source>Zoom out</source>
-        <translation>Уменьшить</translation>
+        <source>Open Zarn File</source>
+        <translation>Открыть файл Zarn</translation>
+    </message>
+    <message>
+        <source>Radar Data Files (*.zarn);;Radar Settings Files (*.stt)</source>
+        <translation>Файлы данных георадара (*.zarn);;Файлы параметров георадара (*.stt)</translation>
     </message>
 </context>
 <context>
@@ -338,6 +350,22 @@
     <message>
         <source>Grey ramp</source>
         <translation>Оттенки серого</translation>
+    </message>
+    <message>
+        <source>3D View</source>
+        <translation>3D-вид</translation>
+    </message>
+    <message>
+        <source>3D Project</source>
+        <translation>3D-проект</translation>
+    </message>
+    <message>
+        <source>, m</source>
+        <translation>, м</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Уменьшить</translation>
     </message>
 </context>
 <context>

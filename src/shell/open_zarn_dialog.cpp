@@ -121,8 +121,8 @@ TOpenZarnDialog::TOpenZarnDialog(QWidget* owner) : QObject(owner), owner_(owner)
 
 QString TOpenZarnDialog::Execute() {
   TFileChoice choice;
-  choice.title = title;
-  choice.filter = filter;
+  choice.title = title.isEmpty() ? tr("Open Zarn File") : title;
+  choice.filter = filter.isEmpty() ? tr("Radar Data Files (*.zarn);;Radar Settings Files (*.stt)") : filter;
   choice.defaultSuffix = defaultExt;
   choice.directory = initialDir.isEmpty() ? lastDir_ : initialDir;
   choice.prepare = [](QFileDialog& dialog) { AttachPreview(dialog); };

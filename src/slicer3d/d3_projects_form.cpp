@@ -175,8 +175,8 @@ TView3DForm* TD3ProjectsForm::CreateProject() {
 // The chosen file is not used: a project lives only while its window is open.
 void TD3ProjectsForm::OpenProject() {
   TFileChoice choice;
-  choice.title = "Open 3D Project";
-  choice.filter = "All files (*)";
+  choice.title = tr("Open 3D Project");
+  choice.filter = tr("All files (*)");
   choice.directory = initialDir_;
   TDialogs::Current().ChooseFile(this, choice);
 }
@@ -226,7 +226,7 @@ void TD3ProjectsForm::RefreshDepth() {
     return;
   }
   const char separator = QLocale().decimalPoint().at(0).toLatin1();
-  DepthPanel->setText(QString::fromStdString(DepthReadout(view->Project(), view->SliceDepth(), separator)));
+  DepthPanel->setText(Translated(DepthReadout(view->Project(), view->SliceDepth(), separator)));
 }
 
 void TD3ProjectsForm::MinimizeAll() {

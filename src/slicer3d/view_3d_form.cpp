@@ -105,14 +105,14 @@ TView3DForm::TView3DForm(const TListOfTools& registry, std::function<QStringList
     : QWidget(parent), messages_(std::make_unique<TFacadeMessages>(this)),
       project_(std::make_unique<T3Dview>(registry, messages_.get())), chooseFiles_(std::move(chooseFiles)),
       slicePalette_(project_->ProjectPalette()) {
-  setWindowTitle("3D View");
+  setWindowTitle(tr("3D View"));
   resize(838, 611);
   project_->processEvents = [] { QCoreApplication::processEvents(); };
   BuildLayout();
   BuildPopupMenu();
   FillPalettes();
   GetYShiftDigitEdit->setText(QString::fromStdString(FormatFixed(project_->YShift() / 1000.0L, 3, DecimalSeparator())));
-  RootNode = new QTreeWidgetItem(FilesTreeView, QStringList{"3D Project"});
+  RootNode = new QTreeWidgetItem(FilesTreeView, QStringList{tr("3D Project")});
   RootNode->setIcon(0, ProjectNodeIcon(kNodeProject));
   Image321->SetSlice({}, {});
 }
@@ -133,7 +133,7 @@ void TView3DForm::BuildLayout() {
   GetYShiftDigitEdit->SetAvailableDecimal(true);
   GetYShiftDigitEdit->SetAvailableSign(true);
   distanceLayout->addWidget(GetYShiftDigitEdit);
-  distanceLayout->addWidget(new QLabel(", m", distance));
+  distanceLayout->addWidget(new QLabel(tr(", m"), distance));
   panelLayout->addWidget(distance);
 
   FilesTreeView = new TFilesTree(PropertyPanel);
@@ -145,8 +145,9 @@ void TView3DForm::BuildLayout() {
 
   ValueListEditor = new QTableWidget(0, 2, PropertyPanel);
   ValueListEditor->setHorizontalHeaderLabels({tr("Parameters"), tr("Values")});
-  ValueListEditor->setColumnWidth(0, 78);
-  ValueListEditor->setColumnWidth(1, 216);
+  // The keys are whole in either language; the values take the rest.
+  ValueListEditor->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  ValueListEditor->horizontalHeader()->setStretchLastSection(true);
   ValueListEditor->setSelectionBehavior(QAbstractItemView::SelectRows);
   ValueListEditor->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ValueListEditor->verticalHeader()->hide();
@@ -170,8 +171,9 @@ void TView3DForm::BuildLayout() {
   strip->addStretch(1);
   Image321 = new TSliceView(viewSide);
   for (const auto& [text, slot] : std::initializer_list<std::pair<const char*, void (TSliceView::*)()>>{
-           {QT_TR_NOOP("Zoom out"), &TSliceView::ZoomOut}, {QT_TR_NOOP("Fit"), &TSliceView::ZoomToFit},
-           {QT_TR_NOOP("Zoom in"), &TSliceView::ZoomIn}}) {
+           {QT_TRANSLATE_NOOP("dorvane::TView3DForm", "Zoom out"), &TSliceView::ZoomOut},
+           {QT_TRANSLATE_NOOP("dorvane::TView3DForm", "Fit"), &TSliceView::ZoomToFit},
+           {QT_TRANSLATE_NOOP("dorvane::TView3DForm", "Zoom in"), &TSliceView::ZoomIn}}) {
     auto* button = new QToolButton(viewSide);
     button->setText(tr(text));
     connect(button, &QToolButton::clicked, Image321, slot);

@@ -215,6 +215,14 @@ void TToolsForm::RetranslateUi() {
   setWindowTitle(tr("Tools"));
   texts_.Apply();
   UpdateEnabled();
+  FitWidthToCaptions();
+}
+
+// The buttons keep their whole captions in either language: the window is never narrower than they need.
+void TToolsForm::FitWidthToCaptions() {
+  const int needed = std::max(stencilBox_->minimumWidth() + 24, layout()->minimumSize().width());
+  setMinimumWidth(needed);
+  if (width() < needed) resize(needed, height());
 }
 
 void TToolsForm::changeEvent(QEvent* event) {

@@ -259,7 +259,7 @@ TEST_F(ProjectTest, DepthReadoutCountsFromSampleZero) {
   const long double window = project.WindowWidth();
   EXPECT_NEAR(static_cast<double>(SliceDepthMetres(project, 100)),
               static_cast<double>(window * 5 * 2 / 1023), 1e-9);
-  EXPECT_EQ(DepthReadout(project, 0, '.'), "Dept= 0.00 m");
+  EXPECT_EQ(DepthReadout(project, 0, '.').English(), "Dept= 0.00 m");
 }
 
 }  // namespace
