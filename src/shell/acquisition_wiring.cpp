@@ -14,8 +14,8 @@
 #include "acquisition/link_lights.h"
 #include "acquisition/port_scanner.h"
 #include "acquisition/port_settings_form.h"
-#include "acquisition/profile_settings_loading.h"
 #include "acquisition/pref_form.h"
+#include "acquisition/profile_settings_loading.h"
 #include "acquisition/settings_form.h"
 #include "acquisition/terminal/capture_file.h"
 #include "acquisition/terminal_command.h"
@@ -23,8 +23,8 @@
 #include "base/window_placement.h"
 #include "shell/main_form.h"
 #include "ui/dialog_facade.h"
-#include "view/view2d_form.h"
 #include "ui/translated_text.h"
+#include "view/view2d_form.h"
 
 namespace dorvane {
 namespace {

@@ -40,11 +40,11 @@
 #include "ui/dialog_facade.h"
 #include "ui/help_context.h"
 #include "ui/language_module.h"
+#include "ui/translated_text.h"
 #include "ui/window_position.h"
 #include "view/info_form.h"
 #include "view/profile_document.h"
 #include "view/render/workspace_layout.h"
-#include "ui/translated_text.h"
 
 namespace dorvane {
 namespace {

@@ -23,8 +23,8 @@
 #include "slicer3d/file_property_form.h"
 #include "slicer3d/slice_view.h"
 #include "slicer3d/view_3d_form.h"
-#include "ui/window_position.h"
 #include "ui/translated_text.h"
+#include "ui/window_position.h"
 
 namespace dorvane {
 namespace {

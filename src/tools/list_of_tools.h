@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/user_text.h"
 #include "tools/plugin_api.h"
 #include "tools/plugin_library.h"
-#include "base/user_text.h"
 
 namespace dorvane {
 

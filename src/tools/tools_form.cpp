@@ -21,8 +21,8 @@
 #include "tools/list_of_tools.h"
 #include "tools/tool_chain.h"
 #include "ui/dialog_facade.h"
-#include "ui/window_position.h"
 #include "ui/translated_text.h"
+#include "ui/window_position.h"
 
 namespace dorvane {
 

@@ -9,10 +9,10 @@
 #include "profile/profile_container.h"
 #include "tools/dat_export.h"
 #include "ui/dialog_facade.h"
+#include "ui/translated_text.h"
 #include "view/printed_page.h"
 #include "view/view2d_form.h"
 #include "view/view_host.h"
-#include "ui/translated_text.h"
 
 namespace dorvane {
 namespace {

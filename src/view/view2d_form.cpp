@@ -18,6 +18,7 @@
 #include "tools/chain_window_link.h"
 #include "tools/tools_form.h"
 #include "ui/dialog_facade.h"
+#include "ui/translated_text.h"
 #include "view/bright_form.h"
 #include "view/null_form.h"
 #include "view/profile_document.h"
@@ -25,7 +26,6 @@
 #include "view/radargram_tickers.h"
 #include "view/topo_form.h"
 #include "view/view_host.h"
-#include "ui/translated_text.h"
 
 namespace dorvane {
 namespace {

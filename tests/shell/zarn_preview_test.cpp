@@ -125,11 +125,11 @@ TEST_F(ZarnPreviewTest, ForeignFilesAreNotValidAndOnlyProfilesReportTheirDamage)
   WriteText("junk.zarn", "not a profile at all, just text");
   WriteText("junk.stt", "not settings either");
   const auto profile = MakeZarnPreview(PathOf("junk.zarn"), env);
-  EXPECT_NE(profile.comment.find("Not Valid"), std::string::npos);
+  EXPECT_NE(profile.comment.English().find("Not Valid"), std::string::npos);
   const auto reported = messages.texts.size();
   EXPECT_GT(reported, 0u);
   const auto settings = MakeZarnPreview(PathOf("junk.stt"), env);
-  EXPECT_NE(settings.comment.find("Not Valid"), std::string::npos);
+  EXPECT_NE(settings.comment.English().find("Not Valid"), std::string::npos);
   EXPECT_EQ(messages.texts.size(), reported);
   TSettingData cut(&env);
   cut.SaveToFile(PathOf("cut.stt"));
