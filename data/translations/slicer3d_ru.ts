@@ -219,6 +219,34 @@
         <source>Dept= %1 m</source>
         <translation>Глубина= %1 м</translation>
     </message>
+    <message>
+        <source>In the project does not match the values: </source>
+        <translation>В проекте не совпадают значения: </translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+type of GPR!!!</source>
+        <translation><byte value="xd"/>
+тип георадара!!!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+step of odometer!</source>
+        <translation><byte value="xd"/>
+шаг датчика пути!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+speed of light in media!</source>
+        <translation><byte value="xd"/>
+скорость волны в среде!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+surwey windows!</source>
+        <translation><byte value="xd"/>
+окно развёртки!</translation>
+    </message>
 </context>
 <context>
     <name>dorvane::TD3ProjectsForm</name>

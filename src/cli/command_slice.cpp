@@ -58,7 +58,7 @@ void WriteJson(std::ostream& out, const T3Dview& project, const std::vector<TAdd
     json.EndObject();
   }
   json.EndArray();
-  json.Field("mismatch", project.MismatchMessage());
+  json.Field("mismatch", project.MismatchMessage().English());
   json.BeginArray("messages");
   for (const std::string& text : messages) json.Value(text);
   json.EndArray();
@@ -105,8 +105,8 @@ int RunSlice(const std::vector<std::string>& args, std::ostream& out, std::ostre
   std::string failure;
   std::optional<int> sample;
   TDisplayImage slice;
-  if (!project.MismatchMessage().empty()) {
-    failure = OneLine(project.MismatchMessage());
+  if (!project.MismatchMessage().Empty()) {
+    failure = OneLine(project.MismatchMessage().English());
   } else if (project.ProfileCount() == 0) {
     failure = "no profile could be read";
   } else {

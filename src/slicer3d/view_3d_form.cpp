@@ -270,9 +270,9 @@ void TView3DForm::AddFiles(const QStringList& files) {
   RootNode->setIcon(0, ProjectNodeIcon(project_->ProjectImage()));
   FilesTreeView->expandAll();
   busy_ = false;
-  if (!project_->MismatchMessage().empty()) {
+  if (!project_->MismatchMessage().Empty()) {
     TrackBar->setEnabled(false);
-    TDialogs::Current().Tell(this, QString::fromStdString(project_->MismatchMessage()).replace("\r\n", "\n"),
+    TDialogs::Current().Tell(this, Translated(project_->MismatchMessage()).replace("\r\n", "\n"),
                              TTellKind::Error);
     return;
   }
