@@ -34,5 +34,13 @@
         <source>Enter Tool Caption</source>
         <translation>Введите название инструмента</translation>
     </message>
+    <message>
+        <source>Treshold= 1</source>
+        <translation>Порог= 1</translation>
+    </message>
+    <message>
+        <source>Treshold= %1 (max=%2)</source>
+        <translation>Порог= %1 (макс=%2)</translation>
+    </message>
 </context>
 </TS>

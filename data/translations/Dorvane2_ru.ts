@@ -2,6 +2,269 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en_US">
 <context>
+    <name>Core</name>
+    <message>
+        <source>Comments: %1</source>
+        <translation>Комментарий: %1</translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>Начало: %1</translation>
+    </message>
+    <message>
+        <source>Stop: %1</source>
+        <translation>Конец: %1</translation>
+    </message>
+    <message>
+        <source>Sum: %1</source>
+        <translation>Накопление: %1</translation>
+    </message>
+    <message>
+        <source>OverStap: %1</source>
+        <translation>Шаг: %1</translation>
+    </message>
+    <message>
+        <source>Span: %1</source>
+        <translation>Развёртка: %1</translation>
+    </message>
+    <message>
+        <source>%1 trace from port %2 arrived damaged and was left out; every other trace is kept</source>
+        <translation>%1 трасса с порта %2 пришла повреждённой и пропущена; остальные трассы сохранены</translation>
+    </message>
+    <message>
+        <source>%1 traces from port %2 arrived damaged and were left out; every other trace is kept</source>
+        <translation>Трасс, пришедших с порта %2 повреждёнными и пропущенных: %1; остальные трассы сохранены</translation>
+    </message>
+    <message>
+        <source>The acquisition journal cannot be written (%1). The traces stay in the profile, but a crash before saving would lose them.</source>
+        <translation>Журнал записи не удаётся записать (%1). Трассы остаются в профиле, но при сбое до сохранения они будут потеряны.</translation>
+    </message>
+    <message>
+        <source>A trace of %1 samples from port %2 was refused: the profile&apos;s traces hold %3 samples</source>
+        <translation>Трасса из %1 отсчётов с порта %2 отклонена: трассы профиля содержат %3 отсчётов</translation>
+    </message>
+    <message>
+        <source>, m</source>
+        <translation>, м</translation>
+    </message>
+    <message>
+        <source>, ns</source>
+        <translation>, нс</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Отсчёты</translation>
+    </message>
+    <message>
+        <source>Depth, m</source>
+        <translation>Глубина, м</translation>
+    </message>
+    <message>
+        <source>Time, ns</source>
+        <translation>Время, нс</translation>
+    </message>
+    <message>
+        <source>I am tired to wait</source>
+        <translation>Блок не отвечает: ожидание прекращено</translation>
+    </message>
+    <message>
+        <source>The traffic log %1 could not be written (%2)</source>
+        <translation>Не удалось записать протокол обмена %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Port %1 is not open</source>
+        <translation>Порт %1 не открыт</translation>
+    </message>
+    <message>
+        <source>The transmit buffer of port %1 is full: %2 bytes for the control unit were not sent</source>
+        <translation>Буфер передачи порта %1 переполнен: %2 байт для блока управления не отправлены</translation>
+    </message>
+    <message>
+        <source>Port %1 went away (unplugged or switched off)</source>
+        <translation>Порт %1 пропал (отключён или выключен)</translation>
+    </message>
+    <message>
+        <source>No port is chosen</source>
+        <translation>Порт не выбран</translation>
+    </message>
+    <message>
+        <source>Port %1 cannot be opened with DataBits=%2 in the configuration file (5 to 8 data bits are possible)</source>
+        <translation>Порт %1 не открыть с DataBits=%2 из файла конфигурации (допустимо от 5 до 8 бит данных)</translation>
+    </message>
+    <message>
+        <source>Port %1 cannot be opened with StopBits=%2 in the configuration file (1 or 2 stop bits are possible)</source>
+        <translation>Порт %1 не открыть с StopBits=%2 из файла конфигурации (допустимо 1 или 2 стоповых бита)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Port %1 is of no known kind</source>
+        <translation>Порт %1 неизвестного типа</translation>
+    </message>
+    <message>
+        <source>No port was chosen</source>
+        <translation>Порт не выбран</translation>
+    </message>
+    <message>
+        <source>Port %1 does not exist (is the adapter plugged in?)</source>
+        <translation>Порт %1 не существует (подключён ли адаптер?)</translation>
+    </message>
+    <message>
+        <source>Port %1 is in use by another program or you may not use it</source>
+        <translation>Порт %1 занят другой программой или недоступен вам</translation>
+    </message>
+    <message>
+        <source>Port %1 is already open</source>
+        <translation>Порт %1 уже открыт</translation>
+    </message>
+    <message>
+        <source>Port %1 could not be opened (%2)</source>
+        <translation>Не удалось открыть порт %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Port %1 refused the line settings %2 baud, %3 data bits, %4 stop bits (%5)</source>
+        <translation>Порт %1 не принял параметры линии: %2 бод, %3 бит данных, %4 стоповых бит (%5)</translation>
+    </message>
+    <message>
+        <source>Port %1 did not take the bytes for the control unit (%2)</source>
+        <translation>Порт %1 не принял байты для блока управления (%2)</translation>
+    </message>
+    <message>
+        <source>Initialisation: %1</source>
+        <translation>Инициализация: %1</translation>
+    </message>
+    <message>
+        <source>Index is not correct</source>
+        <translation>Неверный индекс</translation>
+    </message>
+    <message>
+        <source>%1 in file &quot;%2&quot;</source>
+        <translation>%1 в файле &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>The file is not an acquisition journal</source>
+        <translation>Файл не является журналом записи</translation>
+    </message>
+    <message>
+        <source>The acquisition journal holds no profile record</source>
+        <translation>В журнале записи нет данных профиля</translation>
+    </message>
+    <message>
+        <source>The profile record of the acquisition journal is damaged</source>
+        <translation>Данные профиля в журнале записи повреждены</translation>
+    </message>
+    <message>
+        <source>Format is not correct</source>
+        <translation>Неверный формат</translation>
+    </message>
+    <message>
+        <source>File is destroyed or format is not correct!</source>
+        <translation>Файл повреждён или формат неверен!</translation>
+    </message>
+    <message>
+        <source>File is destroyed or format is not correct</source>
+        <translation>Файл повреждён или формат неверен</translation>
+    </message>
+    <message>
+        <source>File is too large: &quot;%1&quot;</source>
+        <translation>Файл слишком велик: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Not Valid</source>
+        <translation>Недействителен</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестный</translation>
+    </message>
+    <message>
+        <source>Name file of palette can not be more 120 chars!</source>
+        <translation>Имя файла палитры не может быть длиннее 120 символов!</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Ошибка чтения потока</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся записать файл &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся создать файл &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot create folder &quot;%1&quot;. %2</source>
+        <translation>Не удаётся создать папку &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся открыть файл &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Stream seek error</source>
+        <translation>Ошибка позиционирования в потоке</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Не удаётся записать в %1</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Нет такого файла или каталога</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Отказано в доступе</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Операция не разрешена</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Это каталог</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Это не каталог</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>На устройстве не осталось места</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Файловая система доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Файл уже существует</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Устройство или ресурс заняты</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ошибка ввода-вывода</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Слишком длинное имя файла</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>Нет такого устройства</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Нет такого устройства или адреса</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Save tools for the %1 file before closed?</source>
@@ -593,6 +856,10 @@ Acquisition has stopped; the traces recorded so far are kept. Save the profile, 
         <source>No printer is available. File &gt; Print chooses a printer or prints to a PDF file.</source>
         <translation>Нет доступного принтера. Файл &gt; Печать позволяет выбрать принтер или печатать в файл PDF.</translation>
     </message>
+    <message>
+        <source>There is no profile to export</source>
+        <translation>Нет профиля для экспорта</translation>
+    </message>
 </context>
 <context>
     <name>dorvane::TNullForm</name>
@@ -615,6 +882,17 @@ Acquisition has stopped; the traces recorded so far are kept. Save the profile, 
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>dorvane::TOpenZarnDialog</name>
+    <message>
+        <source>Open Zarn File</source>
+        <translation>Открыть файл Zarn</translation>
+    </message>
+    <message>
+        <source>Radar Data Files (*.zarn);;Radar Settings Files (*.stt)</source>
+        <translation>Файлы данных георадара (*.zarn);;Файлы параметров георадара (*.stt)</translation>
     </message>
 </context>
 <context>

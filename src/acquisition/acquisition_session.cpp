@@ -2,6 +2,7 @@
 
 #include "acquisition/link/null_link_port.h"
 #include "acquisition/program_ports.h"
+#include "ui/translated_text.h"
 
 namespace dorvane {
 
@@ -33,11 +34,11 @@ void TAcquisitionSession::OpenLink(const std::string& portName, TLineSettings li
   port->OnTraffic = [this](TTrafficLog::TDirection direction) {
     emit Traffic(direction == TTrafficLog::TDirection::Received);
   };
-  port->OnError = [this](const std::string& text) { emit LinkError(QString::fromStdString(text)); };
-  port->OnLost = [this](const std::string& text) {
+  port->OnError = [this](const TUserText& text) { emit LinkError(Translated(text)); };
+  port->OnLost = [this](const TUserText& text) {
     pumpTimer_.stop();
     modes_->LinkLost();
-    emit LinkLost(QString::fromStdString(text));
+    emit LinkLost(Translated(text));
   };
   port->SetLogFileName(logFile_);
   port->Log().SetLogging(logging_);

@@ -15,7 +15,7 @@ void TPortManager::SetLinkOpen(bool open) {
     return;
   }
   if (LinkOpen()) return;
-  if (setup_.device.empty() && !ChoosePort()) throw TLinkError(kNoPortSelected);
+  if (setup_.device.empty() && !ChoosePort()) throw TLinkError(TUserText(kNoPortSelected));
   session_.SetLogging(setup_.logging, logFile_);
   session_.OpenLink(setup_.device, {setup_.baud, setup_.dataBits, setup_.stopBits});
 }

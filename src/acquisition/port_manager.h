@@ -21,7 +21,7 @@ struct TPortSetup {
   bool logging = false;
 };
 
-inline constexpr const char* kNoPortSelected = "No port was chosen";
+inline constexpr const char* kNoPortSelected = QT_TRANSLATE_NOOP("Core", "No port was chosen");
 
 class TPortManager final : public QObject {
   Q_OBJECT

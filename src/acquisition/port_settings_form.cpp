@@ -16,6 +16,7 @@
 #include "acquisition/program_ports.h"
 #include "ui/dialog_facade.h"
 #include "ui/help_context.h"
+#include "ui/translated_text.h"
 
 namespace dorvane {
 
@@ -45,9 +46,9 @@ TSelectPortDialog::TSelectPortDialog(const std::vector<std::string>& ports, QWid
 
 std::string TSelectPortDialog::Chosen() const { return list_->currentText().trimmed().toStdString(); }
 
-QString PortErrorText(const std::string& device, const std::string& error) {
+QString PortErrorText(const std::string& device, const std::exception& error) {
   const QString port = QString::fromStdString(device);
-  const QString text = QString::fromStdString(error);
+  const QString text = ErrorText(error);
   if (text.contains(port)) return text;
   return QCoreApplication::translate("TPortSettingsForm", "Port %1 could not be opened: %2").arg(port, text);
 }
@@ -113,7 +114,7 @@ TPortSettingsForm::TPortSettingsForm(TPortManager& manager, QWidget* parent)
 
 void TPortSettingsForm::Fill() {
   const TPortSetup& setup = manager_.Setup();
-  portValue_->setText(QString::fromStdString(PortText(setup.device)));
+  portValue_->setText(Translated(PortText(setup.device)));
   rateList_->setCurrentIndex(BaudRateIndex(setup.baud));
   autoOpen_->setChecked(setup.autoOpen);
   const bool open = manager_.LinkOpen();
@@ -127,7 +128,7 @@ bool TPortSettingsForm::OpenShowingError(bool open) {
     manager_.SetLinkOpen(open);
     return true;
   } catch (const TLinkError& error) {
-    TDialogs::Current().Tell(this, PortErrorText(manager_.Setup().device, error.what()), TTellKind::Error);
+    TDialogs::Current().Tell(this, PortErrorText(manager_.Setup().device, error), TTellKind::Error);
     return false;
   }
 }

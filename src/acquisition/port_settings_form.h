@@ -35,7 +35,7 @@ class TSelectPortDialog final : public QDialog {
 std::optional<std::string> SelectPortDialog(QWidget* parent);
 
 // An opening error as the operator reads it: it always names the port.
-QString PortErrorText(const std::string& device, const std::string& error);
+QString PortErrorText(const std::string& device, const std::exception& error);
 
 class TPortSettingsForm final : public QDialog {
   Q_OBJECT

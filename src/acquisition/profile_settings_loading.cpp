@@ -6,6 +6,7 @@
 #include "acquisition/link/gain_curve.h"
 #include "acquisition/link/settings_file_apply.h"
 #include "ui/dialog_facade.h"
+#include "ui/translated_text.h"
 
 namespace dorvane {
 namespace {
@@ -52,7 +53,7 @@ TSettingsLoadResult LoadSettingsInto(T2Dview& profile, const QString& path, QWid
       result.loaded = loaded.Loaded();
     }
   } catch (const std::exception& error) {
-    TDialogs::Current().Tell(parent, QString::fromStdString(error.what()), TTellKind::Error);
+    TDialogs::Current().Tell(parent, ErrorText(error), TTellKind::Error);
     return result;
   }
   if (result.layoutKept) {

@@ -12,22 +12,23 @@ TSerialLinkPort::TSerialLinkPort(const QString& device, TLineSettings line, TClo
   connect(&watcher_, &TCtsWatcher::Unavailable, this, [this] { hasModemLines_ = false; });
 }
 
-std::string TSerialLinkPort::OpenFailure() const {
-  const std::string name = Name();
+TUserText TSerialLinkPort::OpenFailure() const {
+  const TUserText name = TUserText::Plain(Name());
   switch (port_.error()) {
     case QSerialPort::DeviceNotFoundError:
-      return "Port " + name + " does not exist (is the adapter plugged in?)";
+      return TUserText(QT_TRANSLATE_NOOP("Core", "Port %1 does not exist (is the adapter plugged in?)"), {name});
     case QSerialPort::PermissionError:
-      return "Port " + name + " is in use by another program or you may not use it";
+      return TUserText(QT_TRANSLATE_NOOP("Core", "Port %1 is in use by another program or you may not use it"), {name});
     case QSerialPort::OpenError:
-      return "Port " + name + " is already open";
+      return TUserText(QT_TRANSLATE_NOOP("Core", "Port %1 is already open"), {name});
     default:
-      return "Port " + name + " could not be opened (" + port_.errorString().toStdString() + ")";
+      return TUserText(QT_TRANSLATE_NOOP("Core", "Port %1 could not be opened (%2)"),
+                       {name, TUserText::Plain(port_.errorString().toStdString())});
   }
 }
 
 void TSerialLinkPort::OpenDevice() {
-  if (const std::string problem = LineSettingsProblem(Name(), line_); !problem.empty()) throw TLinkError(problem);
+  if (TUserText problem = LineSettingsProblem(Name(), line_); !problem.Empty()) throw TLinkError(std::move(problem));
   port_.setPortName(device_);
   if (!port_.open(QIODevice::ReadWrite)) throw TLinkError(OpenFailure());
   const bool lineSet = port_.setBaudRate(line_.baud) &&
@@ -37,9 +38,11 @@ void TSerialLinkPort::OpenDevice() {
   if (!lineSet) {
     const std::string reason = port_.errorString().toStdString();
     port_.close();
-    throw TLinkError("Port " + Name() + " refused the line settings " + std::to_string(line_.baud) + " baud, " +
-                     std::to_string(line_.dataBits) + " data bits, " + std::to_string(line_.stopBits) +
-                     " stop bits (" + reason + ")");
+    throw TLinkError(TUserText(
+        QT_TRANSLATE_NOOP("Core", "Port %1 refused the line settings %2 baud, %3 data bits, %4 stop bits (%5)"),
+        {TUserText::Plain(Name()), TUserText::Plain(std::to_string(line_.baud)),
+         TUserText::Plain(std::to_string(line_.dataBits)), TUserText::Plain(std::to_string(line_.stopBits)),
+         TUserText::Plain(reason)}));
   }
   port_.clearError();
 }
@@ -51,8 +54,8 @@ void TSerialLinkPort::CloseDevice() {
 void TSerialLinkPort::WriteDevice(std::span<const std::uint8_t> bytes) {
   if (port_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) !=
       static_cast<qint64>(bytes.size()))
-    throw TLinkError("Port " + Name() + " did not take the bytes for the control unit (" +
-                     port_.errorString().toStdString() + ")");
+    throw TLinkError(TUserText(QT_TRANSLATE_NOOP("Core", "Port %1 did not take the bytes for the control unit (%2)"),
+                               {TUserText::Plain(Name()), TUserText::Plain(port_.errorString().toStdString())}));
 }
 
 std::optional<bool> TSerialLinkPort::CtsAsserted() {

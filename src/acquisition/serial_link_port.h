@@ -36,7 +36,7 @@ class TSerialLinkPort final : public QObject, public TLinkPort, private IModemLi
   bool SetDtr(bool on) override;
   void ReadAvailable();
   void PortError(QSerialPort::SerialPortError error);
-  std::string OpenFailure() const;
+  TUserText OpenFailure() const;
 
   QString device_;
   TLineSettings line_;

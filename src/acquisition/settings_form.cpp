@@ -27,6 +27,7 @@
 #include "ui/dialog_facade.h"
 #include "ui/digit_edit.h"
 #include "ui/help_context.h"
+#include "ui/translated_text.h"
 #include "view/render/chart_ranges.h"
 
 namespace dorvane {
@@ -294,16 +295,16 @@ void TSettingsForm::RefreshSettings() {
   commentEdit_->setText(QString::fromStdString(settings.Caption()));
   setWindowTitle(tr("Settings of profile: %1").arg(QString::fromStdString(settings.FileName())));
   if (QAbstractButton* item = surveyButtons_->button(settings.Span())) item->setChecked(true);
-  surveyGroup_->setTitle(tr("Survey Window") + tr(SurveyWindowTitleSuffix(mode).c_str()));
+  surveyGroup_->setTitle(tr("Survey Window") + Translated(SurveyWindowTitleSuffix(mode)));
   stepEdit_->SetValue(settings.OverStep());
   stackingEdit_->SetValue(settings.Sum());
   SetRange(traceChart_->yAxis, AmplitudeRange(settings.Sum()));
   if (traceChart_->graph(0)->data()->isEmpty())  // until a trace arrives, the axis spans the sampled range
     SetRange(traceChart_->xAxis, PositionRange(settings.Start(), settings.Stop()));
   knots_ = KnotsOf(settings);
-  traceChart_->xAxis->setLabel(tr(TraceAxisTitle(mode).c_str()));
+  traceChart_->xAxis->setLabel(Translated(TraceAxisTitle(mode)));
   Commit();
-  typeLabel_->setText(QString::fromStdString(TypeGPRName(static_cast<int>(settings.TypeGPR()))));
+  typeLabel_->setText(Translated(TypeGPRName(static_cast<int>(settings.TypeGPR()))));
   const bool editable = !profile->HasData();
   surveyGroup_->setEnabled(editable);
   stepEdit_->setEnabled(editable);
@@ -480,7 +481,7 @@ void TSettingsForm::PreviewTrace(std::span<const std::int16_t> samples) {
 }
 
 void TSettingsForm::AxisLabelModeChanged() {
-  traceChart_->xAxis->setLabel(tr(TraceAxisTitle(host_.Preferences().axisLabelMode).c_str()));
+  traceChart_->xAxis->setLabel(Translated(TraceAxisTitle(host_.Preferences().axisLabelMode)));
   if (isVisible()) RefreshSettings();
 }
 
@@ -522,7 +523,7 @@ bool TSettingsForm::WriteSettingsFile(TSettingData& settings, const QString& pat
     settings.SaveToFile(path.toStdString());
     return true;
   } catch (const std::exception& error) {
-    TDialogs::Current().Tell(this, QString::fromStdString(error.what()), TTellKind::Error);
+    TDialogs::Current().Tell(this, ErrorText(error), TTellKind::Error);
     return false;
   }
 }
@@ -561,7 +562,7 @@ void TSettingsForm::CopyTraceChart(TPictureFormat format) {
     WritePicture(path, format, size,
                  [this, size](QCPPainter& painter) { traceChart_->toPainter(&painter, size.width(), size.height()); });
   } catch (const std::exception& error) {
-    TDialogs::Current().Tell(this, QString::fromStdString(error.what()), TTellKind::Error);
+    TDialogs::Current().Tell(this, ErrorText(error), TTellKind::Error);
   }
 }
 

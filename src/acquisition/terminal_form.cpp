@@ -14,6 +14,7 @@
 #include "acquisition/terminal_view.h"
 #include "ui/dialog_facade.h"
 #include "ui/help_context.h"
+#include "ui/translated_text.h"
 
 namespace dorvane {
 
@@ -89,7 +90,7 @@ void TTerminalForm::Received(std::span<const std::uint8_t> bytes) {
     capture_.Write(bytes);
   } catch (const std::system_error& error) {
     // Told after the port's read is over: a message box here would run a nested loop inside it.
-    const QString text = QString::fromLocal8Bit(error.what());
+    const QString text = ErrorText(error);
     QMetaObject::invokeMethod(this, [this, text] { CaptureFailed(text); }, Qt::QueuedConnection);
   }
 }
@@ -103,7 +104,7 @@ void TTerminalForm::Send(const QByteArray& bytes) {
     session_.Port().Write(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                     static_cast<std::size_t>(bytes.size())));
   } catch (const TLinkError& error) {
-    ShowPortState(QString::fromStdString(error.what()));
+    ShowPortState(ErrorText(error));
   }
 }
 
@@ -125,7 +126,7 @@ bool TTerminalForm::StartCapture() {
     return true;
   } catch (const std::system_error& error) {
     TDialogs::Current().Tell(isVisible() ? static_cast<QWidget*>(this) : parentWidget(),
-                             QString::fromLocal8Bit(error.what()), TTellKind::Error);
+                             ErrorText(error), TTellKind::Error);
     return false;
   }
 }

@@ -9,7 +9,7 @@ std::int64_t TByteStream::Remaining() const { return std::max<std::int64_t>(0, S
 
 void TByteStream::Read(void* destination, std::size_t n) {
   if (static_cast<std::int64_t>(n) > Remaining() || ReadSome(destination, n) != n)
-    throw TStreamError("Stream read error");
+    throw TStreamError(TUserText(QT_TRANSLATE_NOOP("Core", "Stream read error")));
 }
 
 std::uint8_t TByteStream::ReadU8() {

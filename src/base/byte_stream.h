@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "base/user_text.h"
+
 namespace dorvane {
 
 // A read past the end, or a write the medium refused.
-class TStreamError : public std::runtime_error {
+class TStreamError : public TUserError {
  public:
-  using std::runtime_error::runtime_error;
+  using TUserError::TUserError;
 };
 
 class TByteStream {

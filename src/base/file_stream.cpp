@@ -11,8 +11,22 @@
 
 namespace dorvane {
 
-std::string FileErrorText(const std::string& action, const std::string& path, int error) {
-  return action + " \"" + path + "\". " + std::strerror(error);
+namespace {
+
+const char* FileActionPattern(TFileAction action) {
+  switch (action) {
+    case TFileAction::Write: return QT_TRANSLATE_NOOP("Core", "Cannot write file \"%1\". %2");
+    case TFileAction::Create: return QT_TRANSLATE_NOOP("Core", "Cannot create file \"%1\". %2");
+    case TFileAction::CreateFolder: return QT_TRANSLATE_NOOP("Core", "Cannot create folder \"%1\". %2");
+    case TFileAction::Open: break;
+  }
+  return QT_TRANSLATE_NOOP("Core", "Cannot open file \"%1\". %2");
+}
+
+}  // namespace
+
+TUserText FileErrorText(TFileAction action, const std::string& path, int error) {
+  return TUserText(FileActionPattern(action), {TUserText::Plain(path), SystemErrorText(error)});
 }
 
 TFileStream::TFileStream(std::unique_ptr<std::FILE, TCloser> file, std::string path)
@@ -20,10 +34,10 @@ TFileStream::TFileStream(std::unique_ptr<std::FILE, TCloser> file, std::string p
 
 TFileStream TFileStream::OpenRead(const std::string& path) {
   std::unique_ptr<std::FILE, TCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) throw TFileError(FileErrorText("Cannot open file", path, errno));
+  if (!file) throw TFileError(FileErrorText(TFileAction::Open, path, errno));
   struct stat info {};
   if (fstat(fileno(file.get()), &info) == 0 && S_ISDIR(info.st_mode))
-    throw TFileError(FileErrorText("Cannot open file", path, EISDIR));
+    throw TFileError(FileErrorText(TFileAction::Open, path, EISDIR));
   return TFileStream(std::move(file), path);
 }
 
@@ -33,11 +47,12 @@ std::size_t TFileStream::ReadSome(void* destination, std::size_t n) {
 
 void TFileStream::Write(const void* source, std::size_t n) {
   if (n && std::fwrite(source, 1, n, file_.get()) != n)
-    throw TFileError(FileErrorText("Cannot write file", path_, errno));
+    throw TFileError(FileErrorText(TFileAction::Write, path_, errno));
 }
 
 void TFileStream::Seek(std::int64_t position) {
-  if (fseeko(file_.get(), position, SEEK_SET) != 0) throw TStreamError("Stream seek error");
+  if (fseeko(file_.get(), position, SEEK_SET) != 0)
+    throw TStreamError(TUserText(QT_TRANSLATE_NOOP("Core", "Stream seek error")));
 }
 
 std::int64_t TFileStream::Position() const { return ftello(file_.get()); }
@@ -56,7 +71,7 @@ std::string TemporaryName(const std::string& target, int& fd) {
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   fd = mkstemp(name.data());
-  if (fd < 0) throw TFileError(FileErrorText("Cannot create file", target, errno));
+  if (fd < 0) throw TFileError(FileErrorText(TFileAction::Create, target, errno));
   return std::string(name.data());
 }
 
@@ -75,7 +90,7 @@ TReplacingFileStream::TReplacingFileStream(const std::string& target) : TFileStr
     const int error = errno;
     ::close(fd);
     ::unlink(temporary_.c_str());
-    throw TFileError(FileErrorText("Cannot create file", target, error));
+    throw TFileError(FileErrorText(TFileAction::Create, target, error));
   }
 }
 
@@ -88,13 +103,13 @@ TReplacingFileStream::~TReplacingFileStream() {
 
 void TReplacingFileStream::Commit() {
   if (std::fflush(file_.get()) != 0 || fsync(fileno(file_.get())) != 0)
-    throw TFileError(FileErrorText("Cannot write file", target_, errno));
+    throw TFileError(FileErrorText(TFileAction::Write, target_, errno));
   file_.reset();
   if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
     const int error = errno;
     ::unlink(temporary_.c_str());
     temporary_.clear();
-    throw TFileError(FileErrorText("Cannot create file", target_, error));
+    throw TFileError(FileErrorText(TFileAction::Create, target_, error));
   }
   temporary_.clear();
 }

@@ -10,9 +10,9 @@
 namespace dorvane {
 
 // The system's error text for a file operation, e.g. "Cannot open file "x". No such file or directory".
-class TFileError : public std::runtime_error {
+class TFileError : public TUserError {
  public:
-  using std::runtime_error::runtime_error;
+  using TUserError::TUserError;
 };
 
 class TFileStream : public TByteStream {
@@ -51,7 +51,8 @@ class TReplacingFileStream final : public TFileStream {
 
 // Replaces a whole file by `content` through a temporary file.
 void ReplaceFileContent(const std::string& path, const std::string& content);
+enum class TFileAction { Open, Write, Create, CreateFolder };
 // The system's message for errno, prefixed as file errors are shown.
-std::string FileErrorText(const std::string& action, const std::string& path, int error);
+TUserText FileErrorText(TFileAction action, const std::string& path, int error);
 
 }  // namespace dorvane

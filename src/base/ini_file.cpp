@@ -207,7 +207,7 @@ void TIniFile::Save() {
   try {
     ReplaceFileContent(path_, content);
   } catch (const std::exception&) {
-    throw TIniWriteError("Unable to write to " + path_);
+    throw TIniWriteError(TUserText(QT_TRANSLATE_NOOP("Core", "Unable to write to %1"), {TUserText::Plain(path_)}));
   }
 }
 

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "base/user_text.h"
+
 namespace dorvane {
 
 // A write the file system refused; the text is "Unable to write to <path>".
-class TIniWriteError : public std::runtime_error {
+class TIniWriteError : public TUserError {
  public:
-  using std::runtime_error::runtime_error;
+  using TUserError::TUserError;
 };
 
 enum class TIniEncoding { Cp1251, Utf8 };

@@ -46,7 +46,7 @@ std::string AcquireFromDevice(const TAcquireJob& job, THeadlessAcquisition& wind
     if (driver.Done()) loop.quit();
   });
   QObject::connect(&session, &TAcquisitionSession::LinkError,
-                   [&](const QString& text) { window.Warn(text.toStdString()); });
+                   [&](const QString& text) { window.Warn(TUserText::Plain(text.toStdString())); });
   QObject::connect(&session, &TAcquisitionSession::LinkLost, [&](const QString& reason) {
     failure = reason.toStdString();
     loop.quit();

@@ -101,7 +101,7 @@ void PrintText(std::ostream& out, TBatchProfile& batch) {
   for (const auto& text : batch.Messages()) out << "Message:       " << text << "\n";
   out << "Version:       " << int(s.Version()) << "\n";
   out << "Comments:      " << s.Caption() << "\n";
-  out << "Radar:         " << TypeGPRName(static_cast<int>(s.TypeGPR())) << "\n";
+  out << "Radar:         " << TypeGPRName(static_cast<int>(s.TypeGPR())).English() << "\n";
   out << "Survey window: " << SpanText(s) << " (index " << int(s.Span()) << ")\n";
   out << "Start, Stop:   " << s.Start() << ", " << s.Stop() << "\n";
   out << "Step:          " << s.OverStep() << "\n";

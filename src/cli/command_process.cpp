@@ -20,7 +20,7 @@ int RunProcess(const std::vector<std::string>& args, std::ostream& out, std::ost
   TBatchProfile batch(input);
   T2Dview& profile = batch.Profile();
   if (!batch.LoadResult().Loaded()) {
-    err << "zarn process: " << batch.LoadResult().message << "\n";
+    err << "zarn process: " << batch.LoadResult().message.English() << "\n";
     return 1;
   }
   if (profile.RawSize() == 0) {
@@ -30,7 +30,7 @@ int RunProcess(const std::vector<std::string>& args, std::ostream& out, std::ost
 
   const auto toolsPath = parsed.Option("--tools");
   if (toolsPath && !std::filesystem::exists(*toolsPath)) {
-    err << "zarn process: " << FileErrorText("Cannot open file", *toolsPath, ENOENT) << "\n";
+    err << "zarn process: " << FileErrorText(TFileAction::Open, *toolsPath, ENOENT).English() << "\n";
     return 1;
   }
   TToolChain& chain =

@@ -44,7 +44,7 @@ void WriteJson(std::ostream& out, const T3Dview& project, const std::vector<TAdd
   json.Field("volume_width", std::int64_t{project.VolumeImage().width});
   json.Field("volume_height", std::int64_t{project.VolumeImage().height});
   json.Field("sample", sample ? std::optional<std::int64_t>(*sample) : std::nullopt);
-  json.Field("depth", sample ? DepthReadout(project, *sample, '.') : std::string());
+  json.Field("depth", sample ? DepthReadout(project, *sample, '.').English() : std::string());
   json.Field("slice_width", std::int64_t{slice ? slice->width : 0});
   json.Field("slice_height", std::int64_t{slice ? slice->height : 0});
   json.BeginArray("profiles");
@@ -58,7 +58,7 @@ void WriteJson(std::ostream& out, const T3Dview& project, const std::vector<TAdd
     json.EndObject();
   }
   json.EndArray();
-  json.Field("mismatch", project.MismatchMessage());
+  json.Field("mismatch", project.MismatchMessage().English());
   json.BeginArray("messages");
   for (const std::string& text : messages) json.Value(text);
   json.EndArray();
@@ -105,8 +105,8 @@ int RunSlice(const std::vector<std::string>& args, std::ostream& out, std::ostre
   std::string failure;
   std::optional<int> sample;
   TDisplayImage slice;
-  if (!project.MismatchMessage().empty()) {
-    failure = OneLine(project.MismatchMessage());
+  if (!project.MismatchMessage().Empty()) {
+    failure = OneLine(project.MismatchMessage().English());
   } else if (project.ProfileCount() == 0) {
     failure = "no profile could be read";
   } else {
@@ -128,7 +128,7 @@ int RunSlice(const std::vector<std::string>& args, std::ostream& out, std::ostre
   }
   if (!json)
     out << project.ProfileCount() << " profiles, slice " << slice.width << " x " << slice.height << " at "
-        << DepthReadout(project, *sample, '.') << " written to " << *output << "\n";
+        << DepthReadout(project, *sample, '.').English() << " written to " << *output << "\n";
   return 0;
 }
 

@@ -17,7 +17,7 @@ std::string AcquireOnPumpedPort(const TAcquireJob& job, TLinkPort& port, std::in
   TControlLink link(port, [&] { return now; });
   TAcquisitionModes modes(link, window);
   driver.Attach(modes);
-  port.OnError = [&](const std::string& text) { window.Warn(text); };
+  port.OnError = [&](const TUserText& text) { window.Warn(text); };
   port.SetLinkOpen(true);
   constexpr std::int64_t kLongestJumpMs = 20;  // the waiter's and the matcher's clocks stay fine-grained
   std::int64_t lastTraceMs = 0;

@@ -100,14 +100,15 @@ TAcquisitionJournal::TAcquisitionJournal(const std::string& folder, T2Dview& pro
     : clock_(std::move(clock)), startedUnix_(startedUnix) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error) throw TFileError(FileErrorText("Cannot create folder", folder, error.value()));
+  if (error) throw TFileError(FileErrorText(TFileAction::CreateFolder, folder, error.value()));
   path_ = (std::filesystem::path(folder) / NewJournalName(startedUnix)).string();
   fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd_ < 0) throw TFileError(FileErrorText("Cannot create file", path_, errno));
+  if (fd_ < 0) throw TFileError(FileErrorText(TFileAction::Create, path_, errno));
   ::flock(fd_, LOCK_EX | LOCK_NB);  // tells a starting program that this journal is alive
   std::vector<std::uint8_t> signature(std::begin(kJournalSignature), std::end(kJournalSignature));
   const auto written = ::write(fd_, signature.data(), signature.size());
-  if (written != static_cast<ssize_t>(signature.size())) throw TFileError(FileErrorText("Cannot write file", path_, errno));
+  if (written != static_cast<ssize_t>(signature.size()))
+    throw TFileError(FileErrorText(TFileAction::Write, path_, errno));
   WriteRecord(kSettingsRecord, SettingsPayload(profile.Settings(), startedUnix));
   const std::int32_t longTrace = profile.Settings().LongTrace();
   const std::vector<std::int16_t>& raw = profile.RawData();
@@ -132,7 +133,7 @@ void TAcquisitionJournal::WriteRecord(char kind, std::span<const std::uint8_t> p
   while (done < record.size()) {
     const auto n = ::write(fd_, record.data() + done, record.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw TFileError(FileErrorText("Cannot write file", path_, n < 0 ? errno : ENOSPC));
+    if (n <= 0) throw TFileError(FileErrorText(TFileAction::Write, path_, n < 0 ? errno : ENOSPC));
     done += static_cast<std::size_t>(n);
   }
 }
@@ -170,7 +171,7 @@ TJournalContent ReadAcquisitionJournal(TByteStream& stream) {
   char signature[sizeof kJournalSignature] = {};
   if (stream.ReadSome(signature, sizeof signature) != sizeof signature ||
       !std::equal(std::begin(signature), std::end(signature), std::begin(kJournalSignature)))
-    throw TFileError("The file is not an acquisition journal");
+    throw TFileError(TUserText(QT_TRANSLATE_NOOP("Core", "The file is not an acquisition journal")));
   TJournalContent content;
   bool haveSettings = false;
   std::vector<std::uint8_t> record;
@@ -195,7 +196,8 @@ TJournalContent ReadAcquisitionJournal(TByteStream& stream) {
     }
     content.torn = false;
   }
-  if (!haveSettings) throw TFileError("The acquisition journal holds no profile record");
+  if (!haveSettings)
+    throw TFileError(TUserText(QT_TRANSLATE_NOOP("Core", "The acquisition journal holds no profile record")));
   return content;
 }
 
@@ -204,7 +206,7 @@ TJournalContent ReadAcquisitionJournal(const std::string& path) {
   try {
     return ReadAcquisitionJournal(stream);
   } catch (const TFileError& error) {
-    throw TFileError(std::string(error.what()) + ": \"" + path + "\"");
+    throw TFileError(TUserText("%1: \"%2\"", {error.Text(), TUserText::Plain(path)}));
   }
 }
 
@@ -223,7 +225,7 @@ int WriteRecoveredProfile(const TJournalContent& journal, const std::string& pat
   TSettingData settings(environment);
   TMemoryStream image(journal.settingsImage);
   if (!settings.ReadHeader(journal.name, image).Loaded())
-    throw TFileError("The profile record of the acquisition journal is damaged");
+    throw TFileError(TUserText(QT_TRANSLATE_NOOP("Core", "The profile record of the acquisition journal is damaged")));
   if (journal.traceLength > 0) settings.SetLongTrace(journal.traceLength);
   DropMarkersBeyond(settings.Markers(), journal.TraceCount());
   WriteProfileFile(path, settings, std::as_bytes(std::span(journal.samples)));

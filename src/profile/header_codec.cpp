@@ -16,9 +16,9 @@ namespace {
 constexpr int kMaxTableEntries = 15;
 constexpr std::int64_t kLengthFieldOffset = 4;
 
-const char* const kFormatNotCorrect = "Format is not correct";
-const char* const kLengthMismatch = "File is destroyed or format is not correct!";
-const char* const kDestroyed = "File is destroyed or format is not correct";
+const char* const kFormatNotCorrect = QT_TRANSLATE_NOOP("Core", "Format is not correct");
+const char* const kLengthMismatch = QT_TRANSLATE_NOOP("Core", "File is destroyed or format is not correct!");
+const char* const kDestroyed = QT_TRANSLATE_NOOP("Core", "File is destroyed or format is not correct");
 
 // A header that claims more than the file holds, or a field outside what any writer produces.
 class THeaderDamaged : public std::runtime_error {
@@ -95,7 +95,7 @@ void TSettingData::WriteHeader(TByteStream& stream) {
 
 TLoadResult TSettingData::Reject(TLoadStatus status, const char* message) {
   caption_ = kNotValid;
-  return {status, message};
+  return {status, TUserText(message)};
 }
 
 TLoadResult TSettingData::ReadHeader(const std::string& path, TByteStream& stream) {

@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+#include "base/user_text.h"
+
 namespace dorvane {
 
 enum class TLoadStatus {
@@ -14,7 +16,7 @@ enum class TLoadStatus {
 
 struct TLoadResult {
   TLoadStatus status = TLoadStatus::Loaded;
-  std::string message;  // empty when loaded
+  TUserText message;  // empty when loaded
 
   bool Loaded() const { return status == TLoadStatus::Loaded; }
 };

@@ -3,27 +3,29 @@
 #include <string>
 #include <vector>
 
+#include "base/user_text.h"
+
 namespace dorvane {
 
 class TMessages {
  public:
   virtual ~TMessages() = default;
   // An error box with a single Cancel button.
-  virtual void ShowError(const std::string& text) = 0;
+  virtual void ShowError(const TUserText& text) = 0;
   // A plain information box.
-  virtual void ShowInfo(const std::string& text) = 0;
+  virtual void ShowInfo(const TUserText& text) = 0;
   // A confirmation box with Yes and No; true for Yes.
-  virtual bool Confirm(const std::string& text) = 0;
+  virtual bool Confirm(const TUserText& text) = 0;
 };
 
-// Keeps every text in order and answers confirmations with a fixed reply.
+// Keeps every text in order, in English, and answers confirmations with a fixed reply.
 class TCollectedMessages final : public TMessages {
  public:
   explicit TCollectedMessages(bool confirmAnswer = false) : confirmAnswer_(confirmAnswer) {}
-  void ShowError(const std::string& text) override { texts.push_back(text); }
-  void ShowInfo(const std::string& text) override { texts.push_back(text); }
-  bool Confirm(const std::string& text) override {
-    texts.push_back(text);
+  void ShowError(const TUserText& text) override { texts.push_back(text.English()); }
+  void ShowInfo(const TUserText& text) override { texts.push_back(text.English()); }
+  bool Confirm(const TUserText& text) override {
+    texts.push_back(text.English());
     return confirmAnswer_;
   }
   std::vector<std::string> texts;

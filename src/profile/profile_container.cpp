@@ -48,7 +48,8 @@ TLoadResult T2Dview::LoadFromFile(const std::string& path, TSampleLoading loadin
     result = settings_.ReadHeader(path, stream);
     if (result.Loaded() && stream.Remaining() > 2) {
       const std::int64_t remaining = stream.Remaining();
-      if (remaining > INT32_MAX) throw TFileError("File is too large: \"" + path + "\"");
+      if (remaining > INT32_MAX)
+        throw TFileError(TUserText(QT_TRANSLATE_NOOP("Core", "File is too large: \"%1\""), {TUserText::Plain(path)}));
       rawSize_ = static_cast<std::int32_t>(remaining);
       if (loading == TSampleLoading::All) {
         raw_.assign(static_cast<std::size_t>((rawSize_ + 1) / 2), 0);  // an odd last byte keeps its slot

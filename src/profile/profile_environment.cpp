@@ -15,11 +15,11 @@ TProfileEnvironment& TProfileEnvironment::Current() {
   return environment;
 }
 
-void TProfileEnvironment::ShowError(const std::string& text) const {
+void TProfileEnvironment::ShowError(const TUserText& text) const {
   if (messages) messages->ShowError(text);
 }
 
-void TProfileEnvironment::ShowInfo(const std::string& text) const {
+void TProfileEnvironment::ShowInfo(const TUserText& text) const {
   if (messages) messages->ShowInfo(text);
 }
 

@@ -22,8 +22,8 @@ struct TProfileEnvironment {
 
   // The program's own environment; its folder defaults to the folder of the running executable.
   static TProfileEnvironment& Current();
-  void ShowError(const std::string& text) const;
-  void ShowInfo(const std::string& text) const;
+  void ShowError(const TUserText& text) const;
+  void ShowInfo(const TUserText& text) const;
   // Shows the message of a load that failed as an error; a successful load shows nothing.
   void Report(const TLoadResult& result) const;
 };

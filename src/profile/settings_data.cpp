@@ -13,14 +13,14 @@
 
 namespace dorvane {
 
-const char* const kNotValid = "Not Valid";
+const char* const kNotValid = QT_TRANSLATE_NOOP("Core", "Not Valid");
 
-std::string TypeGPRName(int type) {
+TUserText TypeGPRName(int type) {
   switch (type) {
-    case 0: return "JEB2-125";
-    case 1: return "JEB2-300";
-    case 2: return "JEB2-700";
-    default: return "Unknown";
+    case 0: return TUserText::Plain("JEB2-125");
+    case 1: return TUserText::Plain("JEB2-300");
+    case 2: return TUserText::Plain("JEB2-700");
+    default: return TUserText(QT_TRANSLATE_NOOP("Core", "Unknown"));
   }
 }
 
@@ -115,7 +115,7 @@ void TSettingData::SetPalName(const std::string& value) {
     ++characters;
   }
   if (pos < name.size()) {
-    environment_->ShowInfo("Name file of palette can not be more 120 chars!");
+    environment_->ShowInfo(TUserText(QT_TRANSLATE_NOOP("Core", "Name file of palette can not be more 120 chars!")));
     name.resize(pos);
   }
   palName_ = name;

@@ -22,7 +22,7 @@ constexpr int kPaletteNameLimit = 120;
 constexpr std::uint8_t kHeaderVersion = 8;
 extern const char* const kNotValid;  // the caption of a record whose file was rejected
 
-std::string TypeGPRName(int type);
+TUserText TypeGPRName(int type);
 
 class TSettingData {
  public:

@@ -14,8 +14,8 @@
 #include "acquisition/link_lights.h"
 #include "acquisition/port_scanner.h"
 #include "acquisition/port_settings_form.h"
-#include "acquisition/profile_settings_loading.h"
 #include "acquisition/pref_form.h"
+#include "acquisition/profile_settings_loading.h"
 #include "acquisition/settings_form.h"
 #include "acquisition/terminal/capture_file.h"
 #include "acquisition/terminal_command.h"
@@ -23,6 +23,7 @@
 #include "base/window_placement.h"
 #include "shell/main_form.h"
 #include "ui/dialog_facade.h"
+#include "ui/translated_text.h"
 #include "view/view2d_form.h"
 
 namespace dorvane {
@@ -184,7 +185,7 @@ void TAcquisitionWiring::OpenAtStartUp() {
   try {
     portManager_->SetLinkOpen(true);
   } catch (const TLinkError& error) {
-    TDialogs::Current().Tell(&main_, PortErrorText(portSetup_.device, error.what()), TTellKind::Error);
+    TDialogs::Current().Tell(&main_, PortErrorText(portSetup_.device, error), TTellKind::Error);
   }
 }
 
@@ -202,7 +203,7 @@ void TAcquisitionWiring::OfferRecovery() {
     try {
       journal = ReadAcquisitionJournal(path);
     } catch (const TFileError& error) {
-      TDialogs::Current().Tell(&main_, QString::fromStdString(error.what()), TTellKind::Error);
+      TDialogs::Current().Tell(&main_, ErrorText(error), TTellKind::Error);
       continue;
     }
     const QString question =
@@ -222,7 +223,7 @@ void TAcquisitionWiring::Recover(const std::string& journalPath, const TJournalC
   try {
     WriteRecoveredProfile(journal, recovered, &TProfileEnvironment::Current());
   } catch (const TFileError& error) {
-    TDialogs::Current().Tell(&main_, QString::fromStdString(error.what()), TTellKind::Error);
+    TDialogs::Current().Tell(&main_, ErrorText(error), TTellKind::Error);
     return;
   }
   TProfileWindow* window = main_.CreateProfileWindow(false);
@@ -370,8 +371,8 @@ void TAcquisitionWiring::TellUnitSilent() {
 
 void TAcquisitionWiring::EnableWindowing(bool enabled) { main_.EnableWindowing(enabled); }
 
-void TAcquisitionWiring::Warn(const std::string& text) {
-  TDialogs::Current().Tell(&main_, QString::fromStdString(text), TTellKind::Warning);
+void TAcquisitionWiring::Warn(const TUserText& text) {
+  TDialogs::Current().Tell(&main_, Translated(text), TTellKind::Warning);
 }
 
 }  // namespace dorvane

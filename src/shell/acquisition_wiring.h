@@ -73,7 +73,7 @@ class TAcquisitionWiring final : public QObject,
   void PreviewTrace(std::span<const std::int16_t> samples) override;
   void ModesChanged() override;
   void EnableWindowing(bool enabled) override;
-  void Warn(const std::string& text) override;
+  void Warn(const TUserText& text) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

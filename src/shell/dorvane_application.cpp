@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "ui/dialog_facade.h"
+#include "ui/translated_text.h"
 
 namespace dorvane {
 
@@ -13,7 +14,7 @@ bool TDorvaneApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {
-    TellEscapedError(QString::fromLocal8Bit(error.what()));
+    TellEscapedError(ErrorText(error));
   } catch (...) {
     TellEscapedError(tr("Unknown error"));
   }

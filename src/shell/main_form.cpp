@@ -40,6 +40,7 @@
 #include "ui/dialog_facade.h"
 #include "ui/help_context.h"
 #include "ui/language_module.h"
+#include "ui/translated_text.h"
 #include "ui/window_position.h"
 #include "view/info_form.h"
 #include "view/profile_document.h"
@@ -139,7 +140,8 @@ class TPluginApplication final : public plugin::IHostApplication {
   }
   bool WriteActiveProfile(const char* path) override {
     if (!window_) {
-      ShowError("There is no profile to export");
+      const QString text = QCoreApplication::translate("dorvane::TMainForm", "There is no profile to export");
+      TDialogs::Current().Tell(parent_, text, TTellKind::Error);
       return false;
     }
     try {
@@ -148,7 +150,7 @@ class TPluginApplication final : public plugin::IHostApplication {
                        std::as_bytes(std::span(profile.RawData())).first(static_cast<std::size_t>(profile.RawSize())));
       return true;
     } catch (const std::exception& error) {
-      ShowError(error.what());
+      TDialogs::Current().Tell(parent_, ErrorText(error), TTellKind::Error);
       return false;
     }
   }
@@ -538,14 +540,14 @@ void TMainForm::ReadConfiguration() {
 
 void TMainForm::CreateToolRegistry() {
   registry_ = std::make_unique<TListOfTools>(TProfileEnvironment::Current().messages);
-  registry_->splashLabel = [this](const std::string& text) {
-    if (options_.reportInitialisation) options_.reportInitialisation(QString::fromStdString(text));
+  registry_->splashLabel = [this](const TUserText& text) {
+    if (options_.reportInitialisation) options_.reportInitialisation(Translated(text));
   };
   registry_->processEvents = [] { QCoreApplication::processEvents(); };
   registry_->ScanPlugins(programDir_.toStdString(), true);
   registry_->splashLabel = nullptr;
-  InstallPluginMenus(*registry_, *importMenu_, *exportMenu_, actions_.exportBmp, [this](int n) { ImportWith(n); },
-                     [this](int n) { ExportWith(n); });
+  InstallPluginMenus(*registry_, *importMenu_, *exportMenu_, actions_.exportBmp, Language(),
+                     [this](int n) { ImportWith(n); }, [this](int n) { ExportWith(n); });
   importMenu_->menuAction()->setVisible(!importMenu_->actions().isEmpty());
 }
 
@@ -636,7 +638,7 @@ bool TMainForm::WriteConfiguration() {
     settings_.initialDir = openDialog_->initialDir.toStdString();
     configuration_->WriteMain(settings_, history_);
   } catch (const TIniWriteError& error) {
-    TellError(QString::fromStdString(error.what()));
+    TellError(ErrorText(error));
     return false;
   }
   return true;
@@ -652,6 +654,7 @@ void TMainForm::ApplyLanguage(int language) {
     SwitchQtLanguage(language);  // the standard buttons and file dialogs
     // Every window re-applies its texts when Qt's language change reaches it; the rest follows here.
     emit LanguageApplied(language);
+    if (registry_) RetitlePluginMenus(*registry_, *importMenu_, *exportMenu_, language);
     actions_.english->setChecked(language == kLanguageEnglish);
     actions_.russian->setChecked(language == kLanguageRussian);
     UpdateCommands();

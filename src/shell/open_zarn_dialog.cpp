@@ -15,6 +15,7 @@
 #include "shell/zarn_preview.h"
 #include "ui/dialog_facade.h"
 #include "ui/help_context.h"
+#include "ui/translated_text.h"
 
 namespace dorvane {
 namespace {
@@ -94,15 +95,15 @@ void TZarnPreviewPanel::ShowFile(const QString& path) {
   const auto preview = MakeZarnPreview(path.toStdString(), TProfileEnvironment::Current());
   if (!preview.valid) ClearLabels();
   if (preview.kind == TPreviewKind::None) return;
-  nameLabel->setText(QString::fromStdString(preview.comment));
+  nameLabel->setText(Translated(preview.comment));
   if (!preview.valid) return;
-  startLabel->setText(QString::fromStdString(preview.start));
-  stopLabel->setText(QString::fromStdString(preview.stop));
-  sumLabel->setText(QString::fromStdString(preview.sum));
-  overStapLabel->setText(QString::fromStdString(preview.overStep));
-  spanLabel->setText(QString::fromStdString(preview.span));
+  startLabel->setText(Translated(preview.start));
+  stopLabel->setText(Translated(preview.stop));
+  sumLabel->setText(Translated(preview.sum));
+  overStapLabel->setText(Translated(preview.overStep));
+  spanLabel->setText(Translated(preview.span));
   if (preview.typeGPR) {
-    typeGPRLabel->setText(QString::fromStdString(preview.typeGPRName));
+    typeGPRLabel->setText(Translated(preview.typeGPRName));
     typeGPRPicture->setPixmap(Picture(TypeGPRPictureName(*preview.typeGPR, true), typeGPRPicture->size()));
   }
   const QImage image = preview.kind == TPreviewKind::Profile ? ThumbnailImage(preview.thumbnail)
@@ -121,8 +122,8 @@ TOpenZarnDialog::TOpenZarnDialog(QWidget* owner) : QObject(owner), owner_(owner)
 
 QString TOpenZarnDialog::Execute() {
   TFileChoice choice;
-  choice.title = title;
-  choice.filter = filter;
+  choice.title = title.isEmpty() ? tr("Open Zarn File") : title;
+  choice.filter = filter.isEmpty() ? tr("Radar Data Files (*.zarn);;Radar Settings Files (*.stt)") : filter;
   choice.defaultSuffix = defaultExt;
   choice.directory = initialDir.isEmpty() ? lastDir_ : initialDir;
   choice.prepare = [](QFileDialog& dialog) { AttachPreview(dialog); };

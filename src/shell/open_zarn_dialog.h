@@ -39,8 +39,8 @@ class TOpenZarnDialog final : public QObject {
  public:
   explicit TOpenZarnDialog(QWidget* owner);
 
-  QString filter = "Radar Data Files (*.zarn);;Radar Settings Files (*.stt)";
-  QString title = "Open Zarn File";
+  QString filter;  // empty: profiles and settings files, in the language of the moment
+  QString title;   // empty: "Open Zarn File", in the language of the moment
   QString defaultExt = "zarn";
   QString initialDir;  // empty: where the dialog was last used
 

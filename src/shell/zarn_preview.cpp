@@ -21,16 +21,22 @@ std::uint32_t ThumbnailColour(std::int64_t g) {
 }
 
 void FillLabels(const TSettingData& settings, TZarnPreview& preview) {
-  preview.comment = "Comments: " + settings.Caption();
-  preview.start = "Start: " + std::to_string(settings.Start());
-  preview.stop = "Stop: " + std::to_string(settings.Stop());
-  preview.sum = "Sum: " + std::to_string(settings.Sum());
-  preview.overStep = "OverStap: " + std::to_string(settings.OverStep());
+  preview.comment = TUserText(QT_TRANSLATE_NOOP("Core", "Comments: %1"), {TUserText::Plain(settings.Caption())});
+  preview.start =
+      TUserText(QT_TRANSLATE_NOOP("Core", "Start: %1"), {TUserText::Plain(std::to_string(settings.Start()))});
+  preview.stop = TUserText(QT_TRANSLATE_NOOP("Core", "Stop: %1"), {TUserText::Plain(std::to_string(settings.Stop()))});
+  preview.sum = TUserText(QT_TRANSLATE_NOOP("Core", "Sum: %1"), {TUserText::Plain(std::to_string(settings.Sum()))});
+  preview.overStep =
+      TUserText(QT_TRANSLATE_NOOP("Core", "OverStap: %1"), {TUserText::Plain(std::to_string(settings.OverStep()))});
+}
+
+TUserText SpanText(const std::string& span) {
+  return TUserText(QT_TRANSLATE_NOOP("Core", "Span: %1"), {TUserText::Plain(span)});
 }
 
 void MarkNotValid(TZarnPreview& preview) {
   preview.valid = false;
-  preview.comment = kNotValid;
+  preview.comment = TUserText(kNotValid);
 }
 
 // The samples a profile holds after its header, as the profile container counts them.
@@ -49,7 +55,7 @@ void PreviewProfile(const std::string& path, const TProfileEnvironment& environm
   }
   FillLabels(settings, preview);
   const auto& table = settings.SpanTable();
-  preview.span = "Span: " + (settings.Span() < table.size() ? table[settings.Span()] : std::string());
+  preview.span = SpanText(settings.Span() < table.size() ? table[settings.Span()] : std::string());
   const int type = static_cast<int>(settings.TypeGPR());
   if (type >= 0 && type <= 3) {
     preview.typeGPR = type;
@@ -66,7 +72,7 @@ void PreviewSettings(const std::string& path, const TProfileEnvironment& environ
   TSettingData settings(&environment);
   if (!settings.LoadFromFile(path).Loaded()) throw std::runtime_error(kNotValid);
   FillLabels(settings, preview);
-  preview.span = "Span: " + std::to_string(settings.Span());
+  preview.span = SpanText(std::to_string(settings.Span()));
   preview.gainCurve = MakeGainCurveImage(settings);
   preview.valid = true;
 }

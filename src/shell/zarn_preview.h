@@ -35,9 +35,9 @@ enum class TPreviewKind { None, Profile, Settings };
 struct TZarnPreview {
   TPreviewKind kind = TPreviewKind::None;
   bool valid = false;  // false: the comment reads "Not Valid"
-  std::string comment, start, stop, sum, overStep, span;
+  TUserText comment, start, stop, sum, overStep, span;
   std::optional<int> typeGPR;  // profiles only; the model label and picture keep their content otherwise
-  std::string typeGPRName;
+  TUserText typeGPRName;
   TThumbnail thumbnail;        // profiles
   TGainCurveImage gainCurve;   // settings files
 };

@@ -15,11 +15,14 @@ namespace dorvane {
 
 namespace {
 
-constexpr char kMismatchHead[] = "In the project does not match the values: ";
-constexpr char kTypePart[] = "\r\ntype of GPR!!!";
-constexpr char kStepPart[] = "\r\nstep of odometer!";
-constexpr char kSpeedPart[] = "\r\nspeed of light in media!";
-constexpr char kWindowPart[] = "\r\nsurwey windows!";
+constexpr char kMismatchHead[] = QT_TRANSLATE_NOOP("Core", "In the project does not match the values: ");
+constexpr char kTypePart[] = QT_TRANSLATE_NOOP("Core", "\r\ntype of GPR!!!");
+constexpr char kStepPart[] = QT_TRANSLATE_NOOP("Core", "\r\nstep of odometer!");
+constexpr char kSpeedPart[] = QT_TRANSLATE_NOOP("Core", "\r\nspeed of light in media!");
+constexpr char kWindowPart[] = QT_TRANSLATE_NOOP("Core", "\r\nsurwey windows!");
+
+// A part of the mismatch message when its value differs, nothing otherwise.
+TUserText PartIf(bool differs, const char* part) { return differs ? TUserText(part) : TUserText(); }
 
 std::int32_t TracesRounded(const T2Dview& profile) {
   const std::int32_t longTrace = profile.Settings().LongTrace();
@@ -31,10 +34,10 @@ std::int32_t TracesRounded(const T2Dview& profile) {
 
 struct T3Dview::TMismatch {
   bool type = false, step = false, speed = false, window = false;
-  std::string Text() const {
+  TUserText Text() const {
     if (!type && !step && !speed && !window) return {};
-    return std::string(kMismatchHead) + (type ? kTypePart : "") + (step ? kStepPart : "") + (speed ? kSpeedPart : "") +
-           (window ? kWindowPart : "");
+    return TUserText("%1%2%3%4%5", {TUserText(kMismatchHead), PartIf(type, kTypePart), PartIf(step, kStepPart),
+                                    PartIf(speed, kSpeedPart), PartIf(window, kWindowPart)});
   }
 };
 
@@ -54,7 +57,7 @@ T3Dview::T3Dview(const TListOfTools& registry, TMessages* messages)
 T3Dview::~T3Dview() = default;
 
 std::vector<TAddedProfile> T3Dview::AddProfiles(const std::vector<std::string>& fileNames) {
-  mismatch_.clear();
+  mismatch_ = {};
   TMismatch mismatch;
   std::vector<TAddedProfile> added;
   for (const std::string& fileName : fileNames) {
@@ -71,7 +74,7 @@ std::vector<TAddedProfile> T3Dview::AddProfiles(const std::vector<std::string>& 
     added.push_back({fileName, image});
   }
   mismatch_ = mismatch.Text();
-  if (!mismatch_.empty()) projectImage_ = kNodeProjectMismatch;
+  if (!mismatch_.Empty()) projectImage_ = kNodeProjectMismatch;
   return added;
 }
 
@@ -82,7 +85,7 @@ std::unique_ptr<T2Dview> T3Dview::LoadProfile(const std::string& fileName) {
   try {
     result = profile->LoadFromFile(fileName);
   } catch (const std::exception& error) {
-    environment_.ShowError(error.what());
+    environment_.ShowError(UserTextOf(error));
     return nullptr;
   }
   if (!result.Loaded()) {
@@ -90,7 +93,9 @@ std::unique_ptr<T2Dview> T3Dview::LoadProfile(const std::string& fileName) {
     return nullptr;
   }
   if (profile->NumTraces() > 0) return profile;
-  environment_.ShowError("The file " + fileName + " holds no traces and is left out of the project.");
+  environment_.ShowError(
+      TUserText(QT_TRANSLATE_NOOP("Core", "The file %1 holds no traces and is left out of the project."),
+                {TUserText::Plain(fileName)}));
   return nullptr;
 }
 
@@ -133,7 +138,7 @@ void T3Dview::RunProfileTools(T2Dview& profile) {
   try {
     chain.LoadToolList(toolList);
   } catch (const std::exception& error) {
-    environment_.ShowError(toolList + ": " + error.what());
+    environment_.ShowError(TUserText("%1: %2", {TUserText::Plain(toolList), UserTextOf(error)}));
   }
   chain.RunChain(0);
 }

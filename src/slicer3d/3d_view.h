@@ -72,7 +72,7 @@ class T3Dview {
   const TVolumeImage& VolumeImage() const { return volume_; }
   const TPalette& ProjectPalette() const { return palette_; }
   // Empty while the profiles agree; names every kind of mismatch of the latest batch once.
-  const std::string& MismatchMessage() const { return mismatch_; }
+  const TUserText& MismatchMessage() const { return mismatch_; }
   // kNodeProject, or kNodeProjectMismatch once a profile did not match.
   int ProjectImage() const { return projectImage_; }
 
@@ -96,7 +96,7 @@ class T3Dview {
   std::int32_t maxTraces_ = 0;
   TVolumeImage volume_;
   TPalette palette_;
-  std::string mismatch_;
+  TUserText mismatch_;
   int projectImage_ = kNodeProject;
 };
 

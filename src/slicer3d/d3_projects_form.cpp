@@ -25,6 +25,7 @@
 #include "slicer3d/view_3d_form.h"
 #include "ui/help_context.h"
 #include "ui/help_desk.h"
+#include "ui/translated_text.h"
 #include "ui/window_position.h"
 
 namespace dorvane {
@@ -179,8 +180,8 @@ TView3DForm* TD3ProjectsForm::CreateProject() {
 // The chosen file is not used: a project lives only while its window is open.
 void TD3ProjectsForm::OpenProject() {
   TFileChoice choice;
-  choice.title = "Open 3D Project";
-  choice.filter = "All files (*)";
+  choice.title = tr("Open 3D Project");
+  choice.filter = tr("All files (*)");
   choice.directory = initialDir_;
   TDialogs::Current().ChooseFile(this, choice);
 }
@@ -230,7 +231,7 @@ void TD3ProjectsForm::RefreshDepth() {
     return;
   }
   const char separator = QLocale().decimalPoint().at(0).toLatin1();
-  DepthPanel->setText(QString::fromStdString(DepthReadout(view->Project(), view->SliceDepth(), separator)));
+  DepthPanel->setText(Translated(DepthReadout(view->Project(), view->SliceDepth(), separator)));
 }
 
 void TD3ProjectsForm::MinimizeAll() {
@@ -274,7 +275,7 @@ void TD3ProjectsForm::closeEvent(QCloseEvent* event) {
   try {
     StoreWindowPosition(*this, ini_, kMainWindowSection.name, kMainWindowSection.keys);
   } catch (const std::exception& error) {
-    TDialogs::Current().Tell(this, QString::fromStdString(error.what()), TTellKind::Error);
+    TDialogs::Current().Tell(this, ErrorText(error), TTellKind::Error);
   }
   QMainWindow::closeEvent(event);
 }

@@ -47,8 +47,9 @@ long double SliceDepthMetres(const T3Dview& project, int depth) {
          project.Overstep() / 1023.0L;
 }
 
-std::string DepthReadout(const T3Dview& project, int depth, char decimalSeparator) {
-  return "Dept= " + FormatFixed2(SliceDepthMetres(project, depth), decimalSeparator) + " m";
+TUserText DepthReadout(const T3Dview& project, int depth, char decimalSeparator) {
+  return TUserText(QT_TRANSLATE_NOOP("Core", "Dept= %1 m"),
+                   {TUserText::Plain(FormatFixed2(SliceDepthMetres(project, depth), decimalSeparator))});
 }
 
 }  // namespace dorvane

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/user_text.h"
 #include "view/render/lanczos_resampler.h"
 #include "view/render/palette.h"
 
@@ -18,6 +19,6 @@ TDisplayImage MakeSlice(const T3Dview& project, int depth, const TPalette& palet
 // Depth of sample `depth` in metres from sample 0: window × (depth × speed / 2000) × step / 1023.
 long double SliceDepthMetres(const T3Dview& project, int depth);
 // "Dept= 4.89 m" for the status bar.
-std::string DepthReadout(const T3Dview& project, int depth, char decimalSeparator);
+TUserText DepthReadout(const T3Dview& project, int depth, char decimalSeparator);
 
 }  // namespace dorvane

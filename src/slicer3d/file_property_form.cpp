@@ -14,6 +14,7 @@
 #include "slicer3d/property_rows.h"
 #include "ui/dialog_facade.h"
 #include "ui/help_context.h"
+#include "ui/translated_text.h"
 
 namespace dorvane {
 
@@ -36,20 +37,20 @@ TFilePropertyForm::TFilePropertyForm(T3Dview& project, int profile, std::functio
   layout->addWidget(StatusBar);
 
   const char separator = QLocale().decimalPoint().at(0).toLatin1();
-  for (const auto& [key, value] : FilePropertyRows(project_, profile_, separator)) {
+  for (const TPropertyRow& property : FilePropertyRows(project_, profile_, separator)) {
     const int row = ValueListEditor->rowCount();
     ValueListEditor->insertRow(row);
-    auto* keyItem = new QTableWidgetItem(QString::fromStdString(key));
+    auto* keyItem = new QTableWidgetItem(Translated(TUserText(property.key)));
     keyItem->setFlags(keyItem->flags() & ~Qt::ItemIsEditable);
     ValueListEditor->setItem(row, 0, keyItem);
-    ValueListEditor->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(value)));
+    ValueListEditor->setItem(row, 1, new QTableWidgetItem(Translated(property.value)));
   }
   connect(SaveButton, &QPushButton::clicked, this, &TFilePropertyForm::Save);
 }
 
 int TFilePropertyForm::ShiftXRow() const {
   for (int row = 0; row < ValueListEditor->rowCount(); ++row)
-    if (ValueListEditor->item(row, 0)->text() == kShiftXKey) return row;
+    if (ValueListEditor->item(row, 0)->text() == Translated(TUserText(kShiftXKey))) return row;
   return -1;
 }
 

@@ -14,11 +14,11 @@ std::string SurveyWindowText(const TSettingData& settings) {
 // Rows shared by the tree's property list and the file property dialog up to the survey window in ns.
 TPropertyRows HeadRows(T3Dview& project, int n) {
   const TSettingData& settings = project.Profile(n).Settings();
-  return {{"Num in project", std::to_string(n)},
-          {"File Name", settings.FileName()},
-          {"Type of GPR", TypeGPRName(static_cast<int>(settings.TypeGPR()))},
-          {"Comments", settings.Caption()},
-          {"Surwey Window, ns", SurveyWindowText(settings)}};
+  return {{QT_TRANSLATE_NOOP("Core", "Num in project"), std::to_string(n)},
+          {QT_TRANSLATE_NOOP("Core", "File Name"), settings.FileName()},
+          {QT_TRANSLATE_NOOP("Core", "Type of GPR"), TypeGPRName(static_cast<int>(settings.TypeGPR()))},
+          {QT_TRANSLATE_NOOP("Core", "Comments"), settings.Caption()},
+          {QT_TRANSLATE_NOOP("Core", "Surwey Window, ns"), SurveyWindowText(settings)}};
 }
 
 std::string Metres(long double value, int decimals, char separator) { return FormatFixed(value, decimals, separator); }
@@ -29,36 +29,42 @@ TPropertyRows ProfileRows(T3Dview& project, int n, char separator) {
   const TSettingData& settings = project.Profile(n).Settings();
   TPropertyRows rows = HeadRows(project, n);
   const long double span = SurveyWindowNs(settings);
-  rows.push_back({"Surwey Window, m", Metres(span * (settings.LongTrace() * static_cast<long double>(settings.SpeedLight()) / 2000) *
-                                                 settings.OverStep() / 1023, 2, separator)});
-  rows.push_back({"Step Increment", std::to_string(settings.OverStep())});
-  rows.push_back({"Trace Stacking", std::to_string(settings.Sum())});
-  rows.push_back({"SpeedLight", std::to_string(settings.SpeedLight())});
-  rows.push_back({"Step of Wheel, ", Metres(settings.StepofWheell() / 100.0L, 2, separator)});
-  rows.push_back({"Shift in Y direction, m", Metres(settings.StartYShift() / 1000.0L, 3, separator)});
+  rows.push_back({QT_TRANSLATE_NOOP("Core", "Surwey Window, m"),
+                  Metres(span * (settings.LongTrace() * static_cast<long double>(settings.SpeedLight()) / 2000) *
+                             settings.OverStep() / 1023,
+                         2, separator)});
+  rows.push_back({QT_TRANSLATE_NOOP("Core", "Step Increment"), std::to_string(settings.OverStep())});
+  rows.push_back({QT_TRANSLATE_NOOP("Core", "Trace Stacking"), std::to_string(settings.Sum())});
+  rows.push_back({QT_TRANSLATE_NOOP("Core", "SpeedLight"), std::to_string(settings.SpeedLight())});
+  rows.push_back(
+      {QT_TRANSLATE_NOOP("Core", "Step of Wheel, "), Metres(settings.StepofWheell() / 100.0L, 2, separator)});
+  rows.push_back(
+      {QT_TRANSLATE_NOOP("Core", "Shift in Y direction, m"), Metres(settings.StartYShift() / 1000.0L, 3, separator)});
   return rows;
 }
 
 TPropertyRows ProjectRows(const T3Dview& project, char separator) {
   if (project.LongTrace() < 0) return {};
-  return {{"Type of GPR", TypeGPRName(static_cast<int>(project.TypeGPR()))},
-          {"LongTrace", std::to_string(project.LongTrace())},
-          {"Surwey Window, ns", std::to_string(project.WindowWidth())},
-          {"Surwey Window, m",
+  return {{QT_TRANSLATE_NOOP("Core", "Type of GPR"), TypeGPRName(static_cast<int>(project.TypeGPR()))},
+          {QT_TRANSLATE_NOOP("Core", "LongTrace"), std::to_string(project.LongTrace())},
+          {QT_TRANSLATE_NOOP("Core", "Surwey Window, ns"), std::to_string(project.WindowWidth())},
+          {QT_TRANSLATE_NOOP("Core", "Surwey Window, m"),
            Metres(project.WindowWidth() * (project.LongTrace() * static_cast<long double>(project.SpeedLight()) / 2000) *
                       project.Overstep() / 1023, 2, separator)},
-          {"SpeedLight", std::to_string(project.SpeedLight())}};
+          {QT_TRANSLATE_NOOP("Core", "SpeedLight"), std::to_string(project.SpeedLight())}};
 }
 
 TPropertyRows FilePropertyRows(T3Dview& project, int n, char separator) {
   const TSettingData& settings = project.Profile(n).Settings();
   TPropertyRows rows = HeadRows(project, n);
-  rows.push_back({"Surwey Window, m",
+  rows.push_back({QT_TRANSLATE_NOOP("Core", "Surwey Window, m"),
                   Metres(SurveyWindowNs(settings) * static_cast<long double>(settings.SpeedLight()) / 2000, 2, separator)});
-  rows.push_back({"Step Increment", std::to_string(settings.OverStep())});
-  rows.push_back({"Trace Stacking", std::to_string(settings.Sum())});
-  rows.push_back({"Step of Wheel, ", Metres(settings.StepofWheell() / 100.0L, 2, separator)});
-  rows.push_back({"Shift in Y direction, m", Metres(settings.StartYShift() / 1000.0L, 3, separator)});
+  rows.push_back({QT_TRANSLATE_NOOP("Core", "Step Increment"), std::to_string(settings.OverStep())});
+  rows.push_back({QT_TRANSLATE_NOOP("Core", "Trace Stacking"), std::to_string(settings.Sum())});
+  rows.push_back(
+      {QT_TRANSLATE_NOOP("Core", "Step of Wheel, "), Metres(settings.StepofWheell() / 100.0L, 2, separator)});
+  rows.push_back(
+      {QT_TRANSLATE_NOOP("Core", "Shift in Y direction, m"), Metres(settings.StartYShift() / 1000.0L, 3, separator)});
   rows.push_back({kShiftXKey, Metres(settings.StartXShift() / 1000.0L, 3, separator)});
   return rows;
 }

@@ -2,14 +2,22 @@
 // property dialog's rows, in the profile's or project's units.
 #pragma once
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "base/user_text.h"
 
 namespace dorvane {
 
 class T3Dview;
 
-using TPropertyRows = std::vector<std::pair<std::string, std::string>>;
+// A key (a marked English literal) and its value; numbers and names are plain values.
+struct TPropertyRow {
+  TPropertyRow(const char* key, std::string value) : key(key), value(TUserText::Plain(std::move(value))) {}
+  TPropertyRow(const char* key, TUserText value) : key(key), value(std::move(value)) {}
+  const char* key;
+  TUserText value;
+};
+using TPropertyRows = std::vector<TPropertyRow>;
 
 // Profile n of the project, as the property list of the 3D view shows it.
 TPropertyRows ProfileRows(T3Dview& project, int n, char decimalSeparator);
@@ -18,6 +26,6 @@ TPropertyRows ProjectRows(const T3Dview& project, char decimalSeparator);
 // Profile n in detail, with its horizontal placement last.
 TPropertyRows FilePropertyRows(T3Dview& project, int n, char decimalSeparator);
 
-constexpr char kShiftXKey[] = "Shift in X direction, m";
+constexpr char kShiftXKey[] = QT_TRANSLATE_NOOP("Core", "Shift in X direction, m");
 
 }  // namespace dorvane

@@ -28,6 +28,7 @@
 #include "ui/busy_cursor.h"
 #include "ui/digit_edit.h"
 #include "ui/help_context.h"
+#include "ui/translated_text.h"
 
 namespace dorvane {
 namespace {
@@ -106,14 +107,14 @@ TView3DForm::TView3DForm(const TListOfTools& registry, std::function<QStringList
       project_(std::make_unique<T3Dview>(registry, messages_.get())), chooseFiles_(std::move(chooseFiles)),
       slicePalette_(project_->ProjectPalette()) {
   setProperty(kHelpContextProperty, help::kProjectWindow);
-  setWindowTitle("3D View");
+  setWindowTitle(tr("3D View"));
   resize(838, 611);
   project_->processEvents = [] { QCoreApplication::processEvents(); };
   BuildLayout();
   BuildPopupMenu();
   FillPalettes();
   GetYShiftDigitEdit->setText(QString::fromStdString(FormatFixed(project_->YShift() / 1000.0L, 3, DecimalSeparator())));
-  RootNode = new QTreeWidgetItem(FilesTreeView, QStringList{"3D Project"});
+  RootNode = new QTreeWidgetItem(FilesTreeView, QStringList{tr("3D Project")});
   RootNode->setIcon(0, ProjectNodeIcon(kNodeProject));
   Image321->SetSlice({}, {});
 }
@@ -134,7 +135,7 @@ void TView3DForm::BuildLayout() {
   GetYShiftDigitEdit->SetAvailableDecimal(true);
   GetYShiftDigitEdit->SetAvailableSign(true);
   distanceLayout->addWidget(GetYShiftDigitEdit);
-  distanceLayout->addWidget(new QLabel(", m", distance));
+  distanceLayout->addWidget(new QLabel(tr(", m"), distance));
   panelLayout->addWidget(distance);
 
   FilesTreeView = new TFilesTree(PropertyPanel);
@@ -146,8 +147,9 @@ void TView3DForm::BuildLayout() {
 
   ValueListEditor = new QTableWidget(0, 2, PropertyPanel);
   ValueListEditor->setHorizontalHeaderLabels({tr("Parameters"), tr("Values")});
-  ValueListEditor->setColumnWidth(0, 78);
-  ValueListEditor->setColumnWidth(1, 216);
+  // The keys are whole in either language; the values take the rest.
+  ValueListEditor->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  ValueListEditor->horizontalHeader()->setStretchLastSection(true);
   ValueListEditor->setSelectionBehavior(QAbstractItemView::SelectRows);
   ValueListEditor->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ValueListEditor->verticalHeader()->hide();
@@ -171,8 +173,9 @@ void TView3DForm::BuildLayout() {
   strip->addStretch(1);
   Image321 = new TSliceView(viewSide);
   for (const auto& [text, slot] : std::initializer_list<std::pair<const char*, void (TSliceView::*)()>>{
-           {QT_TR_NOOP("Zoom out"), &TSliceView::ZoomOut}, {QT_TR_NOOP("Fit"), &TSliceView::ZoomToFit},
-           {QT_TR_NOOP("Zoom in"), &TSliceView::ZoomIn}}) {
+           {QT_TRANSLATE_NOOP("dorvane::TView3DForm", "Zoom out"), &TSliceView::ZoomOut},
+           {QT_TRANSLATE_NOOP("dorvane::TView3DForm", "Fit"), &TSliceView::ZoomToFit},
+           {QT_TRANSLATE_NOOP("dorvane::TView3DForm", "Zoom in"), &TSliceView::ZoomIn}}) {
     auto* button = new QToolButton(viewSide);
     button->setText(tr(text));
     connect(button, &QToolButton::clicked, Image321, slot);
@@ -209,7 +212,7 @@ void TView3DForm::BuildLayout() {
     try {
       SetSlicePalette(path.isEmpty() ? project_->ProjectPalette() : LoadPalette(path.toStdString()));
     } catch (const std::exception& error) {
-      TDialogs::Current().Tell(this, QString::fromStdString(error.what()), TTellKind::Error);
+      TDialogs::Current().Tell(this, ErrorText(error), TTellKind::Error);
     }
   });
 }
@@ -269,9 +272,9 @@ void TView3DForm::AddFiles(const QStringList& files) {
   RootNode->setIcon(0, ProjectNodeIcon(project_->ProjectImage()));
   FilesTreeView->expandAll();
   busy_ = false;
-  if (!project_->MismatchMessage().empty()) {
+  if (!project_->MismatchMessage().Empty()) {
     TrackBar->setEnabled(false);
-    TDialogs::Current().Tell(this, QString::fromStdString(project_->MismatchMessage()).replace("\r\n", "\n"),
+    TDialogs::Current().Tell(this, Translated(project_->MismatchMessage()).replace("\r\n", "\n"),
                              TTellKind::Error);
     return;
   }
@@ -326,13 +329,13 @@ void TView3DForm::ShowProperties() {
   else if (FilesTreeView->currentItem() == RootNode) ShowRows(ProjectRows(*project_, DecimalSeparator()));
 }
 
-void TView3DForm::ShowRows(const std::vector<std::pair<std::string, std::string>>& rows) {
+void TView3DForm::ShowRows(const TPropertyRows& rows) {
   ValueListEditor->setRowCount(0);
-  for (const auto& [key, value] : rows) {
+  for (const TPropertyRow& property : rows) {
     const int row = ValueListEditor->rowCount();
     ValueListEditor->insertRow(row);
-    ValueListEditor->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(key)));
-    ValueListEditor->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(value)));
+    ValueListEditor->setItem(row, 0, new QTableWidgetItem(Translated(TUserText(property.key))));
+    ValueListEditor->setItem(row, 1, new QTableWidgetItem(Translated(property.value)));
   }
 }
 

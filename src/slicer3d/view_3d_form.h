@@ -10,6 +10,7 @@
 
 #include "ui/dialog_facade.h"
 #include "slicer3d/3d_view.h"
+#include "slicer3d/property_rows.h"
 #include "view/render/palette.h"
 
 class QAction;
@@ -91,7 +92,7 @@ class TView3DForm final : public QWidget {
   void BuildPopupMenu();
   void FillPalettes();
   void ShowProperties();
-  void ShowRows(const std::vector<std::pair<std::string, std::string>>& rows);
+  void ShowRows(const TPropertyRows& rows);
   void AfterChange();
   void MoveProfile(int from, int target);
   void YShiftEdited();

@@ -58,7 +58,8 @@ void TListOfTools::ScanPlugins(const std::string& programFolder, bool loadAll) {
 void TListOfTools::ScanFolder(const std::string& pluginFolder, bool loadAll) {
   for (const auto& file : PluginFiles(pluginFolder)) {
     if ((loadAll || !IsSkippedBySlicer(file)) && RegisterPlugin(file.string()) && splashLabel)
-      splashLabel("Initialisation: " + file.filename().string());
+      splashLabel(
+          TUserText(QT_TRANSLATE_NOOP("Core", "Initialisation: %1"), {TUserText::Plain(file.filename().string())}));
     if (processEvents) processEvents();
   }
 }
@@ -79,7 +80,7 @@ bool TListOfTools::Probe(const std::shared_ptr<TPluginLibrary>& library) {
   const std::string kind = PluginText(*probe, plugin::kTextKind);
   if (kind == "Tool") {
     TDscrTool record{PluginText(*probe, plugin::kTextCaption), {}, {}, library};
-    if (splashLabel) splashLabel(record.name);
+    if (splashLabel) splashLabel(TUserText::Plain(record.name));
     record.descriptionEn = PluginText(*probe, plugin::kTextDescriptionEn);
     record.descriptionRu = PluginText(*probe, plugin::kTextDescriptionRu);
     tools_.push_back(std::move(record));
@@ -87,7 +88,7 @@ bool TListOfTools::Probe(const std::shared_ptr<TPluginLibrary>& library) {
   }
   if (kind == "ExportImport") {
     std::string displayName = PluginText(*probe, plugin::kTextCaption);
-    if (splashLabel) splashLabel(displayName);
+    if (splashLabel) splashLabel(TUserText::Plain(displayName));
     exImPlugins_.push_back({std::move(probe), std::move(displayName)});
     return true;
   }
@@ -96,7 +97,7 @@ bool TListOfTools::Probe(const std::shared_ptr<TPluginLibrary>& library) {
 
 bool TListOfTools::GetToolName(int index, std::string& out) const {
   if (index < 0 || index >= Count()) {
-    if (messages_ != nullptr) messages_->ShowInfo("Index is not correct");
+    if (messages_ != nullptr) messages_->ShowInfo(TUserText(QT_TRANSLATE_NOOP("Core", "Index is not correct")));
     return false;
   }
   out = tools_[static_cast<std::size_t>(index)].name;
@@ -105,7 +106,7 @@ bool TListOfTools::GetToolName(int index, std::string& out) const {
 
 bool TListOfTools::GetDescription(int index, std::int32_t language, std::string& out) const {
   if (index < 0 || index >= Count()) {
-    if (messages_ != nullptr) messages_->ShowInfo("Index is not correct");
+    if (messages_ != nullptr) messages_->ShowInfo(TUserText(QT_TRANSLATE_NOOP("Core", "Index is not correct")));
     return false;
   }
   const TDscrTool& tool = tools_[static_cast<std::size_t>(index)];
@@ -123,9 +124,20 @@ TToolPtr TListOfTools::CreateTool(const std::string& name, plugin::IHostProfile*
   return nullptr;
 }
 
-std::string TListOfTools::ImportCaption(int n) const { return PluginText(ExImPlugin(n), plugin::kTextImportMenu); }
+std::string TListOfTools::MenuCaption(int n, std::int32_t language, std::uint32_t english,
+                                      std::uint32_t russian) const {
+  if (language == plugin::kLanguageRussian)
+    if (std::string caption = PluginText(ExImPlugin(n), russian); !caption.empty()) return caption;
+  return PluginText(ExImPlugin(n), english);
+}
 
-std::string TListOfTools::ExportCaption(int n) const { return PluginText(ExImPlugin(n), plugin::kTextExportMenu); }
+std::string TListOfTools::ImportCaption(int n, std::int32_t language) const {
+  return MenuCaption(n, language, plugin::kTextImportMenu, plugin::kTextImportMenuRu);
+}
+
+std::string TListOfTools::ExportCaption(int n, std::int32_t language) const {
+  return MenuCaption(n, language, plugin::kTextExportMenu, plugin::kTextExportMenuRu);
+}
 
 void WriteToolsHeader(TByteStream& stream, const T2Dview& profile) {
   stream.Write("TOOLS", 5);

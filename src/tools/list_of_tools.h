@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/user_text.h"
 #include "tools/plugin_api.h"
 #include "tools/plugin_library.h"
 
@@ -40,7 +41,7 @@ class TListOfTools {
   ~TListOfTools();
 
   // Shows a text on the splash window while it is up; left empty when there is none.
-  std::function<void(const std::string&)> splashLabel;
+  std::function<void(const TUserText&)> splashLabel;
   // Lets the user interface process pending events after each file.
   std::function<void()> processEvents;
 
@@ -63,13 +64,15 @@ class TListOfTools {
 
   int ExImCount() const { return static_cast<int>(exImPlugins_.size()); }
   const std::vector<TExImPlugin>& ExImPlugins() const { return exImPlugins_; }
-  // Captions of the n-th converter's File > Import and File > Export entries.
-  std::string ImportCaption(int n) const;
-  std::string ExportCaption(int n) const;
+  // Captions of the n-th converter's File > Import and File > Export entries: Russian for language 1049 when
+  // the converter has them, English otherwise. An empty English export caption: the converter only imports.
+  std::string ImportCaption(int n, std::int32_t language = plugin::kLanguageEnglish) const;
+  std::string ExportCaption(int n, std::int32_t language = plugin::kLanguageEnglish) const;
   plugin::IPlugin& ExImPlugin(int n) const { return *exImPlugins_.at(static_cast<std::size_t>(n)).object; }
 
  private:
   bool Probe(const std::shared_ptr<TPluginLibrary>& library);
+  std::string MenuCaption(int n, std::int32_t language, std::uint32_t english, std::uint32_t russian) const;
 
   TMessages* messages_;
   std::vector<TDscrTool> tools_;

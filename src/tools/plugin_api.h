@@ -23,6 +23,8 @@ enum TTextKind : std::uint32_t {
   kTextDescriptionRu = 4,  // Windows-1251
   kTextImportMenu = 5,
   kTextExportMenu = 6,
+  kTextImportMenuRu = 7,  // Windows-1251; empty: the English caption serves every language
+  kTextExportMenuRu = 8,
 };
 
 struct TRect32 {

@@ -392,7 +392,8 @@ void TToolChain::LoadToolList(const std::string& path) {
   try {
     ReadToolList(stream);
   } catch (const TStreamError& failure) {
-    throw TStreamError(std::string(failure.what()) + " in file \"" + path + "\"");
+    throw TStreamError(
+        TUserText(QT_TRANSLATE_NOOP("Core", "%1 in file \"%2\""), {failure.Text(), TUserText::Plain(path)}));
   }
 }
 

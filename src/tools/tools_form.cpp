@@ -22,6 +22,7 @@
 #include "tools/tool_chain.h"
 #include "ui/dialog_facade.h"
 #include "ui/help_context.h"
+#include "ui/translated_text.h"
 #include "ui/window_position.h"
 
 namespace dorvane {
@@ -216,6 +217,14 @@ void TToolsForm::RetranslateUi() {
   setWindowTitle(tr("Tools"));
   texts_.Apply();
   UpdateEnabled();
+  FitWidthToCaptions();
+}
+
+// The buttons keep their whole captions in either language: the window is never narrower than they need.
+void TToolsForm::FitWidthToCaptions() {
+  const int needed = std::max(stencilBox_->minimumWidth() + 24, layout()->minimumSize().width());
+  setMinimumWidth(needed);
+  if (width() < needed) resize(needed, height());
 }
 
 void TToolsForm::changeEvent(QEvent* event) {
@@ -264,7 +273,7 @@ void TToolsForm::Guarded(const std::function<void()>& action) {
   try {
     action();
   } catch (const std::exception& error) {
-    TDialogs::Current().Tell(this, QString::fromStdString(error.what()), TTellKind::Error);
+    TDialogs::Current().Tell(this, ErrorText(error), TTellKind::Error);
   }
   RefreshTree();
 }
@@ -395,7 +404,7 @@ bool AskSaveToolsBeforeClose(QWidget* parent, TToolChain& chain, const std::stri
     try {
       chain.SaveToolList(ToolListPath(profilePath));
     } catch (const std::exception& error) {
-      TDialogs::Current().Tell(parent, QString::fromStdString(error.what()), TTellKind::Error);
+      TDialogs::Current().Tell(parent, ErrorText(error), TTellKind::Error);
       return false;
     }
   }

@@ -88,6 +88,7 @@ class TToolsForm final : public QWidget {
 
  private:
   void RetranslateUi();
+  void FitWidthToCaptions();
   void UpdateItem(int index);
   void SelectCurrent();
   void SelectionChanged();

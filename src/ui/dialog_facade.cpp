@@ -6,6 +6,7 @@
 #include <QPrinter>
 
 #include "ui/help_context.h"
+#include "ui/translated_text.h"
 
 namespace dorvane {
 namespace {
@@ -112,16 +113,16 @@ QStringList TScriptedDialogs::ChooseFiles(QWidget* parent, const TFileChoice& ch
   return chosen;
 }
 
-void TFacadeMessages::ShowError(const std::string& text) {
-  TDialogs::Current().Tell(parent_, QString::fromStdString(text), TTellKind::Error);
+void TFacadeMessages::ShowError(const TUserText& text) {
+  TDialogs::Current().Tell(parent_, Translated(text), TTellKind::Error);
 }
 
-void TFacadeMessages::ShowInfo(const std::string& text) {
-  TDialogs::Current().Tell(parent_, QString::fromStdString(text), TTellKind::Information);
+void TFacadeMessages::ShowInfo(const TUserText& text) {
+  TDialogs::Current().Tell(parent_, Translated(text), TTellKind::Information);
 }
 
-bool TFacadeMessages::Confirm(const std::string& text) {
-  return TDialogs::Current().Ask(parent_, QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
+bool TFacadeMessages::Confirm(const TUserText& text) {
+  return TDialogs::Current().Ask(parent_, Translated(text), QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 

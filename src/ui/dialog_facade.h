@@ -86,9 +86,9 @@ class TScriptedDialogs final : public TDialogs {
 class TFacadeMessages final : public TMessages {
  public:
   explicit TFacadeMessages(QWidget* parent = nullptr) : parent_(parent) {}
-  void ShowError(const std::string& text) override;
-  void ShowInfo(const std::string& text) override;
-  bool Confirm(const std::string& text) override;
+  void ShowError(const TUserText& text) override;
+  void ShowInfo(const TUserText& text) override;
+  bool Confirm(const TUserText& text) override;
 
  private:
   QWidget* parent_;

@@ -10,6 +10,7 @@
 #include "tools/dat_export.h"
 #include "ui/dialog_facade.h"
 #include "ui/help_context.h"
+#include "ui/translated_text.h"
 #include "view/printed_page.h"
 #include "view/view2d_form.h"
 #include "view/view_host.h"
@@ -91,7 +92,7 @@ void ExportPictureCommand(TView2DForm& window, TPictureFormat format) {
     QApplication::restoreOverrideCursor();
   } catch (const std::exception& error) {
     QApplication::restoreOverrideCursor();
-    TellError(&window, QString::fromStdString(error.what()));
+    TellError(&window, ErrorText(error));
   }
 }
 
@@ -114,7 +115,7 @@ void ExportDatCommand(TView2DForm& window, TViewHost& host) {
       host.ShowProgress(t, traces);
     });
   } catch (const std::exception& error) {
-    TellError(&window, QString::fromStdString(error.what()));
+    TellError(&window, ErrorText(error));
   }
   host.ShowProgress(0, traces);
 }
@@ -129,7 +130,7 @@ bool PrintCommand(TView2DForm& window, QPrinter& printer) {
     return true;
   } catch (const std::exception& error) {
     QApplication::restoreOverrideCursor();
-    TellError(&window, QString::fromStdString(error.what()));
+    TellError(&window, ErrorText(error));
     return false;
   }
 }

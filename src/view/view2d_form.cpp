@@ -19,6 +19,7 @@
 #include "tools/tools_form.h"
 #include "ui/dialog_facade.h"
 #include "ui/help_context.h"
+#include "ui/translated_text.h"
 #include "view/bright_form.h"
 #include "view/null_form.h"
 #include "view/profile_document.h"
@@ -137,7 +138,7 @@ std::optional<TLoadResult> TView2DForm::OpenProfile(const QString& path) {
     result = profile_->LoadFromFile(Std(path));
   } catch (const std::exception& error) {
     QApplication::restoreOverrideCursor();
-    Tell(QString::fromStdString(error.what()));
+    Tell(ErrorText(error));
     return std::nullopt;
   }
   profile_->Settings().Environment().Report(result);
@@ -157,7 +158,7 @@ void TView2DForm::LoadToolList(const QString& path) {
   try {
     chain_->LoadToolList(Std(path));
   } catch (const std::exception& error) {
-    Tell(QString::fromStdString(error.what()));
+    Tell(ErrorText(error));
   }
   chain_->SetToolsModified(false);
   ApplyPaletteOfProfile();
@@ -170,7 +171,7 @@ void TView2DForm::ApplyPaletteOfProfile() {
   try {
     radargram_.SetPalette(TProfileDocument::Palette(this, profile_->Settings()));
   } catch (const std::exception& error) {
-    Tell(QString::fromStdString(error.what()));
+    Tell(ErrorText(error));
     MakeDefaultPalette();
   }
 }
@@ -182,7 +183,7 @@ TView2DForm::TSaveResult TView2DForm::Save(const QString& path) {
   try {
     profile_->SaveToFile(Std(path));
   } catch (const std::exception& error) {
-    Tell(QString::fromStdString(error.what()));
+    Tell(ErrorText(error));
     return TSaveResult::Failed;
   }
   setWindowTitle(TProfileDocument::Title(path));
@@ -193,7 +194,7 @@ bool TView2DForm::SaveToolList(const QString& path) {
   try {
     chain_->SaveToolList(Std(path));
   } catch (const std::exception& error) {
-    Tell(QString::fromStdString(error.what()));
+    Tell(ErrorText(error));
     return false;
   }
   return true;
@@ -252,7 +253,7 @@ void TView2DForm::OpenPaletteCommand() {
   try {
     LoadPalette(path);
   } catch (const std::exception& error) {
-    Tell(QString::fromStdString(error.what()));
+    Tell(ErrorText(error));
     return;
   }
   profile_->Settings().SetPalName(Std(QFileInfo(path).fileName()));

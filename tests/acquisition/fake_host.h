@@ -52,7 +52,7 @@ class TFakeHost final : public ISettingsHost, public IAcquisitionWindow, public 
   }
   void ModesChanged() override {}
   void EnableWindowing(bool) override {}
-  void Warn(const std::string& text) override { warnings.push_back(text); }
+  void Warn(const TUserText& text) override { warnings.push_back(text.English()); }
 
   // IAcquisitionTarget
   T2Dview& Profile() override { return *ActiveProfile(); }

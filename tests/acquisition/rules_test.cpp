@@ -31,11 +31,11 @@ TEST(GainAxis, CodesReadAsDecibelSteps) {
 TEST(SurveyWindowItems, DepthModeShowsTheDepthReached) {
   EXPECT_EQ(SurveyWindowItemText(TAxisLabelMode::Depth, "500", 100), "25.00");
   EXPECT_EQ(SurveyWindowItemText(TAxisLabelMode::Time, "500", 100), "500");
-  EXPECT_EQ(SurveyWindowTitleSuffix(TAxisLabelMode::Depth), ", m");
-  EXPECT_EQ(SurveyWindowTitleSuffix(TAxisLabelMode::Samples), ", ns");
-  EXPECT_EQ(TraceAxisTitle(TAxisLabelMode::Depth), "Depth, m");
-  EXPECT_EQ(TraceAxisTitle(TAxisLabelMode::Time), "Time, ns");
-  EXPECT_EQ(TraceAxisTitle(TAxisLabelMode::Samples), "Samples");
+  EXPECT_EQ(SurveyWindowTitleSuffix(TAxisLabelMode::Depth).English(), ", m");
+  EXPECT_EQ(SurveyWindowTitleSuffix(TAxisLabelMode::Samples).English(), ", ns");
+  EXPECT_EQ(TraceAxisTitle(TAxisLabelMode::Depth).English(), "Depth, m");
+  EXPECT_EQ(TraceAxisTitle(TAxisLabelMode::Time).English(), "Time, ns");
+  EXPECT_EQ(TraceAxisTitle(TAxisLabelMode::Samples).English(), "Samples");
 }
 
 class PositionLabels : public ::testing::Test {
@@ -139,8 +139,8 @@ TEST(PortConfig, RatesOutsideTheListShowAs115200) {
   EXPECT_EQ(BaudRateIndex(14400), 9);
   EXPECT_EQ(BaudRateIndex(110), 0);
   EXPECT_EQ(BaudRateAt(5), 9600);
-  EXPECT_EQ(PortText(""), "none");
-  EXPECT_EQ(PortText("sim"), "sim");
+  EXPECT_EQ(PortText("").English(), "none");
+  EXPECT_EQ(PortText("sim").English(), "sim");
 }
 
 }  // namespace

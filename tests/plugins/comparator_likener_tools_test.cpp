@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTranslator>
 
 #include "plugins/comparator/comparator_form.h"
 #include "plugins/comparator/comparator_tool.h"
@@ -67,6 +69,19 @@ TEST_F(ComparatorTool, BlockRoundTripsTheThreshold) {
   loaded.LoadFromStream(stream);
   EXPECT_EQ(loaded.Threshold(), 37.0L);
   EXPECT_FALSE(loaded.GetExecuting());
+}
+
+// The label is built from the dialog's own translated text, so the Russian module gives it in Russian.
+TEST_F(ComparatorForm, TheThresholdLabelSpeaksTheModulesLanguage) {
+  QTranslator russian;
+  ASSERT_TRUE(russian.load(QString(DORVANE_BIN_DIR) + "/plugins/Comparator.RUS"));
+  QCoreApplication::installTranslator(&russian);
+  Attach({100.0L, -3000.0L, 20.0L, 0.0L}, 2);
+  auto form = Open(false);
+  EXPECT_EQ(form->ThresholdLabel()->text().toStdString(), "Порог= 1 (макс=3000)");
+  form->ThresholdSlider()->setValue(2900);
+  EXPECT_EQ(form->ThresholdLabel()->text().toStdString(), "Порог= 100 (макс=3000)");
+  QCoreApplication::removeTranslator(&russian);
 }
 
 TEST_F(ComparatorForm, SliderRangeAndLabelFollowTheInput) {

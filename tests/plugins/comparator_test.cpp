@@ -40,7 +40,6 @@ TEST(ComparatorSlider, RangeFollowsTheLargestMagnitude) {
   EXPECT_EQ(slider.maximum, 3000);
   EXPECT_EQ(slider.position, 2999);
   EXPECT_EQ(ThresholdAt(slider), 1.0L);
-  EXPECT_EQ(ThresholdLabel(kDefaultThreshold, 3000.0L), "Treshold= 1 (max=3000)");
 }
 
 TEST(ComparatorSlider, BottomEndIsThresholdZeroAndTopEndMaximumMinusOne) {
@@ -54,7 +53,6 @@ TEST(ComparatorSlider, BottomEndIsThresholdZeroAndTopEndMaximumMinusOne) {
 TEST(ComparatorSlider, InputOfZerosStillHasAUsableRange) {
   const TThresholdSlider slider = SliderFor(0.0L, 0.0L);
   EXPECT_LE(slider.minimum, slider.maximum);
-  EXPECT_EQ(ThresholdLabel(0.0L, 0.0L), "Treshold= 0 (max=0)");
 }
 
 TEST(ComparatorHistogram, CountsMagnitudesInBinsOfTheLargest) {

@@ -253,7 +253,7 @@ TEST_F(HeaderCodec, RejectedFilesGiveNotValidAndTheirResult) {
     T2Dview p(&env);
     const TLoadResult profileResult = p.LoadFromFile(path);
     EXPECT_EQ(profileResult.status, c.status);
-    EXPECT_EQ(profileResult.message, c.message);
+    EXPECT_EQ(profileResult.message.English(), c.message);
     EXPECT_FALSE(profileResult.Loaded());
     EXPECT_EQ(p.Settings().Caption(), "Not Valid");
     EXPECT_EQ(p.RawSize(), 0);
@@ -261,7 +261,7 @@ TEST_F(HeaderCodec, RejectedFilesGiveNotValidAndTheirResult) {
     TSettingData s(&env);
     const TLoadResult settingsResult = s.LoadFromFile(path);
     EXPECT_EQ(settingsResult.status, c.status);
-    EXPECT_EQ(settingsResult.message, c.message);
+    EXPECT_EQ(settingsResult.message.English(), c.message);
     EXPECT_EQ(s.Caption(), "Not Valid");
   }
   EXPECT_TRUE(messages.texts.empty());
@@ -280,7 +280,7 @@ TEST_F(HeaderCodec, GoodFilesOfEveryVersionAreLoaded) {
     const TLoadResult result = p.LoadFromFile(path);
     EXPECT_TRUE(result.Loaded());
     EXPECT_EQ(result.status, TLoadStatus::Loaded);
-    EXPECT_EQ(result.message, "");
+    EXPECT_TRUE(result.message.Empty());
     EXPECT_EQ(p.RawData(), f.samples);
     EXPECT_EQ(ProbeHeader(path).version, version);
   }
@@ -331,7 +331,7 @@ TEST_F(HeaderCodec, RejectedHeaderKeepsTheFieldsReadBeforeTheFailure) {
     T2Dview p(&env);
     ASSERT_TRUE(p.LoadFromFile(Write("before.zarn", BuildProfile(before))).Loaded());
     messages.texts.clear();
-    EXPECT_EQ(p.LoadFromFile(Write("damaged.zarn", c.bytes)).message, kDestroyed);
+    EXPECT_EQ(p.LoadFromFile(Write("damaged.zarn", c.bytes)).message.English(), kDestroyed);
     const TSettingData& s = p.Settings();
     EXPECT_EQ(s.Caption(), "Not Valid");
     EXPECT_EQ(s.Start(), 20);

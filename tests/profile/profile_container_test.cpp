@@ -184,13 +184,13 @@ TEST_F(ProfileContainer, DamagedHeadersAreReadWholeOrRefusedWithOneMessage) {
     const TLoadResult result = p.LoadFromFile(Write("fuzz.zarn", bytes));
     EXPECT_EQ(result.Loaded(), p.Settings().Caption() != kNotValid);
     if (result.Loaded()) {
-      EXPECT_TRUE(result.message.empty());
+      EXPECT_TRUE(result.message.Empty());
       const std::int64_t dataOffset = I32At(bytes, 8);
       const std::int64_t samples = static_cast<std::int64_t>(bytes.size()) - dataOffset;
       EXPECT_EQ(p.RawSize(), samples > 2 ? samples : 0) << "every sample after the header, no more";
       EXPECT_LE(p.Settings().Markers().Count(), (dataOffset - 13) / 2);
     } else {
-      EXPECT_FALSE(result.message.empty());
+      EXPECT_FALSE(result.message.Empty());
       EXPECT_EQ(p.RawSize(), 0);
       EXPECT_TRUE(p.RawData().empty());
     }

@@ -97,8 +97,8 @@ TEST_F(SettingData, TimeAxisFromTheDefaultSurveyWindowTable) {
   EXPECT_NEAR(static_cast<double>(s.SampleToTime(100)), 97.75, 0.01);
   EXPECT_EQ(s.SampleToTimeRounded(100), 98);
   EXPECT_EQ(s.PosToTime(1023), 500);
-  EXPECT_EQ(TypeGPRName(7), "Unknown");
-  EXPECT_EQ(TypeGPRName(1), "JEB2-300");
+  EXPECT_EQ(TypeGPRName(7).English(), "Unknown");
+  EXPECT_EQ(TypeGPRName(1).English(), "JEB2-300");
 }
 
 TEST_F(SettingData, SurveyWindowsAndMediaComeFromSpanCfg) {

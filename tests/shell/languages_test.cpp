@@ -197,5 +197,47 @@ TEST_F(LanguagesTest, TheInfoWindowAndTheNullDepthDialogFollowTheLanguage) {
   }
 }
 
+// Texts made below the windows (reader and file errors, the trace axis, the converters' menu entries) are shown
+// in the language of the moment.
+TEST_F(LanguagesTest, TheCoresTextsFollowTheLanguage) {
+  TMainForm& form = Start();
+  WriteText("notes.zarn", "field notes, not a profile");
+  const QString notProfile = Q(PathOf("notes.zarn"));
+  const QString missing = Q(PathOf("gone.zarn"));
+  struct Case {
+    QAction* language;
+    QString notProfile, missing, traceAxis, importDzt, exportSegY;
+  };
+  const Case cases[] = {
+      {form.Actions().russian, "Неверный формат",
+       "Не удаётся открыть файл \"" + missing + "\". Нет такого файла или каталога", "Глубина, м", "из DZT...",
+       "в SEG-Y..."},
+      {form.Actions().english, "Format is not correct",
+       "Cannot open file \"" + missing + "\". No such file or directory", "Depth, m", "from DZT...",
+       "to SEG-Y..."},
+  };
+  const QString profile = Q(WriteProfile("line.zarn"));
+  for (const Case& c : cases) {
+    Switch(c.language);
+    test::Scripted().told.clear();
+    form.OpenFile(notProfile);
+    form.OpenFile(missing);
+    const QStringList expected{c.notProfile, c.missing};
+    EXPECT_EQ(test::Scripted().told.join(" | ").toStdString(), expected.join(" | ").toStdString());
+    form.OpenFile(profile);
+    Settings().RefreshSettings();
+    EXPECT_EQ(Settings().TraceChart()->xAxis->label().toStdString(), c.traceAxis.toStdString());
+    while (!form.ProfileWindows().empty()) form.FileClose();  // the languages can be switched again
+    QApplication::processEvents();
+    QStringList imports, exports;
+    for (QAction* entry : form.findChildren<QAction*>()) {
+      if (entry->objectName().startsWith("ImportMenu")) imports << entry->text();
+      if (entry->objectName().startsWith("ExportMenu")) exports << entry->text();
+    }
+    EXPECT_TRUE(imports.contains(c.importDzt)) << imports.join(", ").toStdString();
+    EXPECT_TRUE(exports.contains(c.exportSegY)) << exports.join(", ").toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace dorvane

@@ -41,13 +41,13 @@ TEST_F(ZarnPreviewTest, FiftyTracesOf1020SamplesGive204RowsAnd10Columns) {
   ASSERT_TRUE(preview.valid);
   EXPECT_EQ(preview.thumbnail.height, 204);
   EXPECT_EQ(preview.thumbnail.width, 10);
-  EXPECT_EQ(preview.comment, "Comments: line 7");
+  EXPECT_EQ(preview.comment.English(), "Comments: line 7");
   EXPECT_EQ(preview.typeGPR, 2);
-  EXPECT_EQ(preview.typeGPRName, TypeGPRName(2));
+  EXPECT_EQ(preview.typeGPRName.English(), TypeGPRName(2).English());
   T2Dview read(&env);
   read.LoadFromFile(PathOf("a.zarn"));
-  EXPECT_EQ(preview.span, "Span: " + read.Settings().SpanTable().at(read.Settings().Span()));
-  EXPECT_NE(preview.span, "Span: " + std::to_string(read.Settings().Span()));
+  EXPECT_EQ(preview.span.English(), "Span: " + read.Settings().SpanTable().at(read.Settings().Span()));
+  EXPECT_NE(preview.span.English(), "Span: " + std::to_string(read.Settings().Span()));
   EXPECT_TRUE(messages.texts.empty());
 }
 
@@ -88,7 +88,7 @@ TEST_F(ZarnPreviewTest, WideThumbnailIsClippedToItsFrame) {
 TEST_F(ZarnPreviewTest, ProfileWithSamplesAndSumZeroIsNotValid) {
   const auto preview = MakeZarnPreview(WriteProfile("a.zarn", 10, 100, 0, TTypeGPR::JEB2_300), env);
   EXPECT_FALSE(preview.valid);
-  EXPECT_EQ(preview.comment, "Not Valid");
+  EXPECT_EQ(preview.comment.English(), "Not Valid");
 }
 
 TEST_F(ZarnPreviewTest, ExtensionIsComparedWithItsCase) {
@@ -99,7 +99,7 @@ TEST_F(ZarnPreviewTest, ExtensionIsComparedWithItsCase) {
   std::filesystem::copy_file(WriteProfile("a.zarn", 10, 100, 1, TTypeGPR::JEB2_300), PathOf("B.ZARN"));
   const auto preview = MakeZarnPreview(PathOf("B.ZARN"), env);
   EXPECT_EQ(preview.kind, TPreviewKind::None);
-  EXPECT_EQ(preview.comment, "");
+  EXPECT_EQ(preview.comment.English(), "");
 }
 
 TEST_F(ZarnPreviewTest, SettingsFileShowsTheSpanIndexAndTheGainCurve) {
@@ -112,10 +112,10 @@ TEST_F(ZarnPreviewTest, SettingsFileShowsTheSpanIndexAndTheGainCurve) {
   const auto preview = MakeZarnPreview(PathOf("a.stt"), env);
   ASSERT_TRUE(preview.valid);
   EXPECT_EQ(preview.kind, TPreviewKind::Settings);
-  EXPECT_EQ(preview.span, "Span: 5");
-  EXPECT_EQ(preview.comment, "Comments: site set-up");
-  EXPECT_EQ(preview.start, "Start: 0");
-  EXPECT_EQ(preview.stop, "Stop: 1022");
+  EXPECT_EQ(preview.span.English(), "Span: 5");
+  EXPECT_EQ(preview.comment.English(), "Comments: site set-up");
+  EXPECT_EQ(preview.start.English(), "Start: 0");
+  EXPECT_EQ(preview.stop.English(), "Stop: 1022");
   EXPECT_FALSE(preview.typeGPR.has_value());  // the model label keeps what it showed
   using Points = std::vector<std::pair<int, int>>;
   EXPECT_EQ(preview.gainCurve.polyline, (Points{{0, 170}, {0, 154}, {100, 54}, {255, 4}}));
@@ -125,11 +125,11 @@ TEST_F(ZarnPreviewTest, ForeignFilesAreNotValidAndOnlyProfilesReportTheirDamage)
   WriteText("junk.zarn", "not a profile at all, just text");
   WriteText("junk.stt", "not settings either");
   const auto profile = MakeZarnPreview(PathOf("junk.zarn"), env);
-  EXPECT_NE(profile.comment.find("Not Valid"), std::string::npos);
+  EXPECT_NE(profile.comment.English().find("Not Valid"), std::string::npos);
   const auto reported = messages.texts.size();
   EXPECT_GT(reported, 0u);
   const auto settings = MakeZarnPreview(PathOf("junk.stt"), env);
-  EXPECT_NE(settings.comment.find("Not Valid"), std::string::npos);
+  EXPECT_NE(settings.comment.English().find("Not Valid"), std::string::npos);
   EXPECT_EQ(messages.texts.size(), reported);
   TSettingData cut(&env);
   cut.SaveToFile(PathOf("cut.stt"));

@@ -34,7 +34,7 @@ TEST_F(ProjectTest, MatchingProfilesBuildTheVolumeRowByRow) {
 
   ASSERT_EQ(added.size(), 3u);
   for (const auto& profile : added) EXPECT_EQ(profile.image, kNodeProfile);
-  EXPECT_EQ(project.MismatchMessage(), "");
+  EXPECT_TRUE(project.MismatchMessage().Empty());
   EXPECT_EQ(project.ProjectImage(), kNodeProject);
   EXPECT_EQ(project.ProfileCount(), 3);
   EXPECT_EQ(project.LongTrace(), 4);
@@ -67,7 +67,7 @@ TEST_F(ProjectTest, MismatchNamesEachKindOnceInOrder) {
   EXPECT_EQ(added[0].image, kNodeProfile);
   EXPECT_EQ(added[1].image, kNodeMismatch);
   EXPECT_EQ(added[2].image, kNodeMismatch);
-  EXPECT_EQ(project.MismatchMessage(),
+  EXPECT_EQ(project.MismatchMessage().English(),
             "In the project does not match the values: \r\ntype of GPR!!!\r\nspeed of light in media!\r\nsurwey windows!");
   EXPECT_EQ(project.ProjectImage(), kNodeProjectMismatch);
   EXPECT_EQ(project.ProfileCount(), 3);
@@ -84,7 +84,7 @@ TEST_F(ProjectTest, SecondBatchDefinesTheRadarAnewButKeepsTheProjectStep) {
   EXPECT_EQ(project.TypeGPR(), TTypeGPR::JEB2_125);
   EXPECT_EQ(added[0].image, kNodeProfile);
   EXPECT_EQ(added[1].image, kNodeMismatch);
-  EXPECT_EQ(project.MismatchMessage(), "In the project does not match the values: \r\nstep of odometer!");
+  EXPECT_EQ(project.MismatchMessage().English(), "In the project does not match the values: \r\nstep of odometer!");
   // Positions count from the start of each batch.
   EXPECT_EQ(project.Profile(1).Settings().StartYShift(), 0);
   EXPECT_EQ(project.Profile(2).Settings().StartYShift(), 500);
@@ -145,7 +145,7 @@ TEST_F(ProjectTest, DamagedAndMissingFilesAreReportedAndLeftOut) {
   EXPECT_EQ(project.ProfileCount(), 1);
   EXPECT_EQ(project.Profile(0).Settings().StartYShift(), 0);
   EXPECT_EQ(messages.texts.size(), 2u);  // once for each file left out
-  EXPECT_EQ(project.MismatchMessage(), "");
+  EXPECT_TRUE(project.MismatchMessage().Empty());
 }
 
 TEST_F(ProjectTest, ProfileWithoutTracesIsLeftOut) {
@@ -259,7 +259,7 @@ TEST_F(ProjectTest, DepthReadoutCountsFromSampleZero) {
   const long double window = project.WindowWidth();
   EXPECT_NEAR(static_cast<double>(SliceDepthMetres(project, 100)),
               static_cast<double>(window * 5 * 2 / 1023), 1e-9);
-  EXPECT_EQ(DepthReadout(project, 0, '.'), "Dept= 0.00 m");
+  EXPECT_EQ(DepthReadout(project, 0, '.').English(), "Dept= 0.00 m");
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ TEST_F(SlicerWindows, AddingProfilesShowsTheTreeTheSummaryAndTheSlice) {
 
   view.TrackBar->setValue(3);
   EXPECT_NEAR(qRed(view.Image321->Slice().pixel(2, 5)), 127 + 40 + 3, 2);  // middle of the first profile's rows
-  EXPECT_EQ(main->DepthPanel->text().toStdString(), DepthReadout(view.Project(), 3, '.'));
+  EXPECT_EQ(main->DepthPanel->text().toStdString(), DepthReadout(view.Project(), 3, '.').English());
 
   view.FilesTreeView->setCurrentItem(view.RootNode->child(2));
   ASSERT_EQ(view.ValueListEditor->rowCount(), 11);

@@ -19,7 +19,7 @@ TEST(ListOfTools, RegistersToolsAndConvertersAndSkipsTheRestSilently) {
   TListOfTools registry(&messages);
   std::vector<std::string> labels;
   int events = 0;
-  registry.splashLabel = [&](const std::string& text) { labels.push_back(text); };
+  registry.splashLabel = [&](const TUserText& text) { labels.push_back(text.English()); };
   registry.processEvents = [&] { ++events; };
   registry.ScanPlugins(FAKE_PROGRAM_DIR, true);
   EXPECT_EQ(Names(registry),

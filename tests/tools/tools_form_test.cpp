@@ -287,7 +287,8 @@ TEST(PluginMenus, ConvertersPrecedeTheBuiltInExportsAndFillTheImportMenu) {
   QAction* toBmp = exportMenu.addAction("to BMP");
   exportMenu.addAction("to WMF");
   std::vector<int> imported, exported;
-  InstallPluginMenus(registry, importMenu, exportMenu, toBmp, [&](int n) { imported.push_back(n); },
+  InstallPluginMenus(registry, importMenu, exportMenu, toBmp, plugin::kLanguageEnglish,
+                     [&](int n) { imported.push_back(n); },
                      [&](int n) { exported.push_back(n); });
   QStringList exports, imports;
   for (QAction* action : exportMenu.actions()) exports << action->text();
@@ -299,6 +300,10 @@ TEST(PluginMenus, ConvertersPrecedeTheBuiltInExportsAndFillTheImportMenu) {
   exportMenu.actions()[0]->trigger();
   EXPECT_EQ(imported, std::vector<int>{1});
   EXPECT_EQ(exported, std::vector<int>{0});
+  // Converters without Russian captions keep their English ones in Russian.
+  RetitlePluginMenus(registry, importMenu, exportMenu, plugin::kLanguageRussian);
+  EXPECT_EQ(importMenu.actions()[0]->text(), "Import Converter A");
+  EXPECT_EQ(exportMenu.actions()[1]->text(), "Export Converter B");
 }
 
 TEST(ListOfPluginsForm, ListsToolsAndShowsTheSelectedDescription) {

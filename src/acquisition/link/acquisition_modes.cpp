@@ -65,8 +65,12 @@ void TAcquisitionModes::Disengage() {
   mode_ = TAcquisitionMode::None;
   // Damaged traces are left out as they come; the operator hears of them once, when the mode ends.
   if (const int damaged = link_.DroppedTraces() - droppedAtEngage_; damaged > 0)
-    window_.Warn(std::to_string(damaged) + (damaged == 1 ? " trace" : " traces") + " from port " + link_.Port().Name() +
-                 " arrived damaged and " + (damaged == 1 ? "was" : "were") + " left out; every other trace is kept");
+    window_.Warn(TUserText(
+        damaged == 1 ? QT_TRANSLATE_NOOP("Core", "%1 trace from port %2 arrived damaged and was left out; every other "
+                                                 "trace is kept")
+                     : QT_TRANSLATE_NOOP("Core", "%1 traces from port %2 arrived damaged and were left out; every "
+                                                 "other trace is kept"),
+        {TUserText::Plain(std::to_string(damaged)), TUserText::Plain(link_.Port().Name())}));
   if (IAcquisitionTarget* target = window_.ActiveTarget()) {
     if (const auto& journal = target->AcquisitionState().journal) journal->Sync();
     target->Rerender(false, true);
@@ -84,11 +88,12 @@ std::int16_t MarkerShift(int markersBefore, int odometer) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>((markersBefore + 1) * odometer));
 }
 
-void TAcquisitionModes::JournalFailed(TWindowAcquisitionState& state, const std::string& reason) {
+void TAcquisitionModes::JournalFailed(TWindowAcquisitionState& state, const TUserText& reason) {
   state.journal.reset();
   if (!journalFailureTold_)
-    window_.Warn("The acquisition journal cannot be written (" + reason +
-                 "). The traces stay in the profile, but a crash before saving would lose them.");
+    window_.Warn(TUserText(QT_TRANSLATE_NOOP("Core", "The acquisition journal cannot be written (%1). The traces stay "
+                                                     "in the profile, but a crash before saving would lose them."),
+                           {reason}));
   journalFailureTold_ = true;
 }
 
@@ -99,7 +104,7 @@ void TAcquisitionModes::StartJournal(IAcquisitionTarget& target) {
     state.journal = std::make_shared<TAcquisitionJournal>(journalFolder_, target.Profile(), SteadyMs,
                                                           static_cast<std::int64_t>(std::time(nullptr)));
   } catch (const std::exception& error) {  // a full disk, or a record that cannot be written
-    JournalFailed(state, error.what());
+    JournalFailed(state, UserTextOf(error));
   }
 }
 
@@ -115,7 +120,7 @@ void TAcquisitionModes::JournalLastTrace(IAcquisitionTarget& target) {
   try {
     state.journal->AppendTrace(std::span(profile.RawData()).last(longTrace));
   } catch (const std::exception& error) {
-    JournalFailed(state, error.what());
+    JournalFailed(state, UserTextOf(error));
   }
 }
 
@@ -125,7 +130,7 @@ void TAcquisitionModes::JournalSettings(IAcquisitionTarget& target) {
   try {
     state.journal->WriteSettings(target.Profile().Settings());
   } catch (const std::exception& error) {
-    JournalFailed(state, error.what());
+    JournalFailed(state, UserTextOf(error));
   }
 }
 
@@ -153,9 +158,10 @@ void TAcquisitionModes::AppendToTarget(IAcquisitionTarget& target, std::span<con
     ++tracesRefused_;
     // One message per mode engaged: a unit set up differently sends nothing but such traces.
     if (!refusalTold_)
-      window_.Warn("A trace of " + std::to_string(samples.size()) + " samples from port " + link_.Port().Name() +
-                   " was refused: the profile's traces hold " + std::to_string(profile.Settings().LongTrace()) +
-                   " samples");
+      window_.Warn(TUserText(QT_TRANSLATE_NOOP("Core", "A trace of %1 samples from port %2 was refused: the profile's "
+                                                       "traces hold %3 samples"),
+                             {TUserText::Plain(std::to_string(samples.size())), TUserText::Plain(link_.Port().Name()),
+                              TUserText::Plain(std::to_string(profile.Settings().LongTrace()))}));
     refusalTold_ = true;
     return;
   }
@@ -216,6 +222,6 @@ const TSettingData* TAcquisitionModes::ActiveSettings() const {
   return target ? &target->Profile().Settings() : nullptr;
 }
 
-void TAcquisitionModes::Warn(const std::string& text) { window_.Warn(text); }
+void TAcquisitionModes::Warn(const TUserText& text) { window_.Warn(text); }
 
 }  // namespace dorvane

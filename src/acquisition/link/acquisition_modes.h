@@ -51,7 +51,7 @@ class IAcquisitionWindow {
   // Enables or disables the Window menu and every profile window except the active one (off during Run,
   // so that Run traces cannot go to another profile).
   virtual void EnableWindowing(bool enabled) = 0;
-  virtual void Warn(const std::string& text) = 0;
+  virtual void Warn(const TUserText& text) = 0;
 };
 
 class TAcquisitionModes final : public ILinkHost {
@@ -97,7 +97,7 @@ class TAcquisitionModes final : public ILinkHost {
   bool PreviewSwitchedOn() const override;
   const TSettingData* ActiveSettings() const override;
   void TraceReceived(std::vector<std::int16_t> samples) override;
-  void Warn(const std::string& text) override;
+  void Warn(const TUserText& text) override;
 
  private:
   void Engage(TAcquisitionMode mode);
@@ -105,7 +105,7 @@ class TAcquisitionModes final : public ILinkHost {
   void AfterAppend(IAcquisitionTarget& target);
   void JournalLastTrace(IAcquisitionTarget& target);
   void JournalSettings(IAcquisitionTarget& target);
-  void JournalFailed(TWindowAcquisitionState& state, const std::string& reason);
+  void JournalFailed(TWindowAcquisitionState& state, const TUserText& reason);
   void WheelPulse(IAcquisitionTarget& target);
 
   TControlLink& link_;

@@ -65,15 +65,18 @@ std::string SurveyWindowItemText(TAxisLabelMode mode, const std::string& spanTex
   return FixedTwoDecimals(DepthOfTime(std::strtold(spanText.c_str(), nullptr), speed));
 }
 
-std::string SurveyWindowTitleSuffix(TAxisLabelMode mode) { return mode == TAxisLabelMode::Depth ? ", m" : ", ns"; }
+TUserText SurveyWindowTitleSuffix(TAxisLabelMode mode) {
+  if (mode == TAxisLabelMode::Depth) return TUserText(QT_TRANSLATE_NOOP("Core", ", m"));
+  return TUserText(QT_TRANSLATE_NOOP("Core", ", ns"));
+}
 
-std::string TraceAxisTitle(TAxisLabelMode mode) {
+TUserText TraceAxisTitle(TAxisLabelMode mode) {
   switch (mode) {
-    case TAxisLabelMode::Samples: return "Samples";
-    case TAxisLabelMode::Depth: return "Depth, m";
+    case TAxisLabelMode::Samples: return TUserText(QT_TRANSLATE_NOOP("Core", "Samples"));
+    case TAxisLabelMode::Depth: return TUserText(QT_TRANSLATE_NOOP("Core", "Depth, m"));
     case TAxisLabelMode::Time: break;
   }
-  return "Time, ns";
+  return TUserText(QT_TRANSLATE_NOOP("Core", "Time, ns"));
 }
 
 }  // namespace dorvane

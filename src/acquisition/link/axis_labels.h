@@ -41,8 +41,8 @@ int GainAxisLabel(double code);
 // A survey-window item: the table text, or the depth it reaches at `speed` in Depth mode.
 std::string SurveyWindowItemText(TAxisLabelMode mode, const std::string& spanText, long double speed);
 // ", m" in Depth mode, ", ns" otherwise.
-std::string SurveyWindowTitleSuffix(TAxisLabelMode mode);
+TUserText SurveyWindowTitleSuffix(TAxisLabelMode mode);
 // "Samples", "Time, ns" or "Depth, m".
-std::string TraceAxisTitle(TAxisLabelMode mode);
+TUserText TraceAxisTitle(TAxisLabelMode mode);
 
 }  // namespace dorvane

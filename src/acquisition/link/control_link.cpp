@@ -110,7 +110,7 @@ void TControlLink::Expired() {
   if (!host_) return;
   // The box may run the event loop until the operator closes it; requests meanwhile start nothing.
   const TRaisedWhileAlive open(warningOpen_);
-  host_->Warn(kTiredToWait);
+  host_->Warn(TUserText(kTiredToWait));
 }
 
 void TControlLink::Send(std::string_view word) { port_->Write(BytesOf(word)); }

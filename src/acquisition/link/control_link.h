@@ -26,10 +26,10 @@ class ILinkHost {
   virtual const TSettingData* ActiveSettings() const = 0;
   virtual void TraceReceived(std::vector<std::int16_t> samples) = 0;
   // A warning box with an OK button.
-  virtual void Warn(const std::string& text) = 0;
+  virtual void Warn(const TUserText& text) = 0;
 };
 
-inline constexpr const char* kTiredToWait = "I am tired to wait";
+inline constexpr const char* kTiredToWait = QT_TRANSLATE_NOOP("Core", "I am tired to wait");
 
 class TControlLink {
  public:

@@ -20,9 +20,9 @@ class THeadlessAcquisition final : public IAcquisitionWindow, public IAcquisitio
   void PreviewTrace(std::span<const std::int16_t>) override {}
   void ModesChanged() override {}
   void EnableWindowing(bool) override {}
-  void Warn(const std::string& text) override {
-    warnings.push_back(text);
-    if (OnWarning) OnWarning(text);
+  void Warn(const TUserText& text) override {
+    warnings.push_back(text.English());
+    if (OnWarning) OnWarning(warnings.back());
   }
   // IAcquisitionTarget
   T2Dview& Profile() override { return profile_; }

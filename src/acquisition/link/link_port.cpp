@@ -29,25 +29,28 @@ void TLinkPort::SetLinkOpen(bool open) {
 void TLinkPort::Close() {
   open_ = false;  // first: errors raised by the closing steps must not close again
   StopPulseWatch();
-  std::string logError;
+  TUserText logError;
   try {
     if (log_.Logging()) log_.AppendToFileAndStop();
   } catch (const std::exception& error) {
-    logError = "The traffic log " + log_.FileName() + " could not be written (" + error.what() + ")";
+    logError = TUserText(QT_TRANSLATE_NOOP("Core", "The traffic log %1 could not be written (%2)"),
+                         {TUserText::Plain(log_.FileName()), UserTextOf(error)});
   }
   DrainDevice();  // "wait" of a brief opening must reach the unit
   ModemLines().SetRts(false);
   ModemLines().SetDtr(false);
   CloseDevice();
   if (OnOpenChanged) OnOpenChanged(false);
-  if (!logError.empty() && OnError) OnError(logError);
+  if (!logError.Empty() && OnError) OnError(logError);
 }
 
 void TLinkPort::Write(std::span<const std::uint8_t> bytes) {
-  if (!open_) throw TLinkError("Port " + Name() + " is not open");
+  if (!open_) throw TLinkError(TUserText(QT_TRANSLATE_NOOP("Core", "Port %1 is not open"), {TUserText::Plain(Name())}));
   if (PendingWriteBytes() + bytes.size() > kTransmitBufferBytes)
-    throw TLinkError("The transmit buffer of port " + Name() + " is full: " + std::to_string(bytes.size()) +
-                     " bytes for the control unit were not sent");
+    throw TLinkError(TUserText(
+        QT_TRANSLATE_NOOP("Core",
+                          "The transmit buffer of port %1 is full: %2 bytes for the control unit were not sent"),
+        {TUserText::Plain(Name()), TUserText::Plain(std::to_string(bytes.size()))}));
   log_.Record(TTrafficLog::TDirection::Sent, bytes, clock_());
   WriteDevice(bytes);
   if (OnTraffic) OnTraffic(TTrafficLog::TDirection::Sent);
@@ -60,7 +63,7 @@ void TLinkPort::Deliver(std::span<const std::uint8_t> bytes) {
   try {
     if (OnReceived) OnReceived(bytes);
   } catch (const TLinkError& error) {
-    if (OnError) OnError(error.what());
+    if (OnError) OnError(error.Text());
   }
 }
 
@@ -71,14 +74,16 @@ void TLinkPort::CtsChanged(bool asserted) {
   try {
     if (OnPulse) OnPulse();
   } catch (const TLinkError& error) {
-    if (OnError) OnError(error.what());
+    if (OnError) OnError(error.Text());
   }
 }
 
 void TLinkPort::DeviceLost() {
   if (!open_) return;  // a vanishing device reports several errors; the operator hears of it once
   Close();
-  if (OnLost) OnLost("Port " + Name() + " went away (unplugged or switched off)");
+  if (OnLost)
+    OnLost(TUserText(QT_TRANSLATE_NOOP("Core", "Port %1 went away (unplugged or switched off)"),
+                     {TUserText::Plain(Name())}));
 }
 
 }  // namespace dorvane

@@ -10,13 +10,14 @@
 #include <string>
 
 #include "acquisition/link/traffic_log.h"
+#include "base/user_text.h"
 
 namespace dorvane {
 
 // An error of the port itself: no such port, port in use, port not open, transmit buffer full.
-class TLinkError : public std::runtime_error {
+class TLinkError : public TUserError {
  public:
-  using std::runtime_error::runtime_error;
+  using TUserError::TUserError;
 };
 
 // RTS and DTR. Pseudo-terminals have none; then the calls report false and the link goes on without them.
@@ -64,10 +65,10 @@ class TLinkPort {
   // Bytes went out or came in, for the traffic lights.
   std::function<void(TTrafficLog::TDirection)> OnTraffic;
   // The device went away or failed while open; the link is already closed. The text is for the operator.
-  std::function<void(const std::string& text)> OnLost;
+  std::function<void(const TUserText& text)> OnLost;
   // An error the operator must see, in plain words: the transmit buffer is full while answering the unit,
   // the traffic log cannot be written.
-  std::function<void(const std::string& text)> OnError;
+  std::function<void(const TUserText& text)> OnError;
 
  protected:
   virtual void OpenDevice() = 0;

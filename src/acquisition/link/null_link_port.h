@@ -11,7 +11,7 @@ class TNullLinkPort final : public TLinkPort, private IModemLines {
   std::string Name() const override { return "none"; }
 
  private:
-  void OpenDevice() override { throw TLinkError("No port is chosen"); }
+  void OpenDevice() override { throw TLinkError(TUserText(QT_TRANSLATE_NOOP("Core", "No port is chosen"))); }
   void CloseDevice() override {}
   void WriteDevice(std::span<const std::uint8_t>) override {}
   std::size_t PendingWriteBytes() const override { return 0; }

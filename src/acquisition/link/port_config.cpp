@@ -12,16 +12,20 @@ int BaudRateIndex(int rate) {
 
 int BaudRateAt(int index) { return kBaudRates.at(std::clamp<int>(index, 0, kBaudRates.size() - 1)); }
 
-std::string LineSettingsProblem(const std::string& port, const TLineSettings& line) {
+TUserText LineSettingsProblem(const std::string& port, const TLineSettings& line) {
   if (line.dataBits < 5 || line.dataBits > 8)
-    return "Port " + port + " cannot be opened with DataBits=" + std::to_string(line.dataBits) +
-           " in the configuration file (5 to 8 data bits are possible)";
+    return TUserText(QT_TRANSLATE_NOOP("Core", "Port %1 cannot be opened with DataBits=%2 in the configuration file "
+                                               "(5 to 8 data bits are possible)"),
+                     {TUserText::Plain(port), TUserText::Plain(std::to_string(line.dataBits))});
   if (line.stopBits != 1 && line.stopBits != 2)
-    return "Port " + port + " cannot be opened with StopBits=" + std::to_string(line.stopBits) +
-           " in the configuration file (1 or 2 stop bits are possible)";
+    return TUserText(QT_TRANSLATE_NOOP("Core", "Port %1 cannot be opened with StopBits=%2 in the configuration file "
+                                               "(1 or 2 stop bits are possible)"),
+                     {TUserText::Plain(port), TUserText::Plain(std::to_string(line.stopBits))});
   return {};
 }
 
-std::string PortText(const std::string& device) { return device.empty() ? "none" : device; }
+TUserText PortText(const std::string& device) {
+  return device.empty() ? TUserText(QT_TRANSLATE_NOOP("Core", "none")) : TUserText::Plain(device);
+}
 
 }  // namespace dorvane

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "base/user_text.h"
+
 namespace dorvane {
 
 inline constexpr std::array<int, 10> kBaudRates{110, 300, 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
@@ -20,9 +22,9 @@ struct TLineSettings {
 };
 
 // Empty when the line can be set up; otherwise why not, in plain words naming the port and the key.
-std::string LineSettingsProblem(const std::string& port, const TLineSettings& line);
+TUserText LineSettingsProblem(const std::string& port, const TLineSettings& line);
 
 // "none" when no port is chosen, otherwise the port's device (or "sim" for the simulated unit).
-std::string PortText(const std::string& device);
+TUserText PortText(const std::string& device);
 
 }  // namespace dorvane

@@ -10,7 +10,8 @@ std::unique_ptr<TLinkPort> TPortRegistry::Make(const std::string& name, const TL
   const std::string prefix = name.substr(0, colon);
   if (const auto kind = makers_.find(prefix); kind != makers_.end())
     return kind->second(colon == std::string::npos ? std::string() : name.substr(colon + 1), line, std::move(clock));
-  if (!default_) throw TLinkError("Port " + name + " is of no known kind");
+  if (!default_)
+    throw TLinkError(TUserText(QT_TRANSLATE_NOOP("Core", "Port %1 is of no known kind"), {TUserText::Plain(name)}));
   return default_(name, line, std::move(clock));
 }
 

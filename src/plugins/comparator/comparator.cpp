@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "base/rounding.h"
 
 namespace dorvane::comparator {
-
-namespace {
 
 int RoundToInt(long double value) {
   constexpr long double kLow = std::numeric_limits<std::int32_t>::min();
@@ -18,8 +15,6 @@ int RoundToInt(long double value) {
   if (!(value <= kHigh)) return std::numeric_limits<std::int32_t>::max();
   return static_cast<int>(RoundHalfEven(value));
 }
-
-}  // namespace
 
 void ApplyThreshold(std::span<TSample> samples, TSample threshold) {
   for (TSample& sample : samples) sample = threshold > std::fabs(sample) ? TSample{0} : sample;
@@ -35,12 +30,6 @@ TThresholdSlider SliderFor(long double maxAmplitude, long double threshold) {
 
 long double ThresholdAt(const TThresholdSlider& slider) {
   return static_cast<long double>(slider.maximum) - slider.position;
-}
-
-std::string ThresholdLabel(long double threshold, long double maxAmplitude) {
-  char text[64];
-  std::snprintf(text, sizeof text, "Treshold= %d (max=%d)", RoundToInt(threshold), RoundToInt(maxAmplitude));
-  return text;
 }
 
 void WriteThreshold(TByteStream& stream, long double threshold) { stream.WriteI32(RoundToInt(threshold)); }

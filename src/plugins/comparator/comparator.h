@@ -25,10 +25,10 @@ struct TThresholdSlider {
   int maximum = 1000;
   int position = 999;
 };
+// A threshold as the whole number the slider and its label show, kept within 32 bits.
+int RoundToInt(long double value);
 TThresholdSlider SliderFor(long double maxAmplitude, long double threshold);
 long double ThresholdAt(const TThresholdSlider& slider);
-// "Treshold= %d (max=%d)".
-std::string ThresholdLabel(long double threshold, long double maxAmplitude);
 
 // Payload: the threshold as a signed 32-bit whole number.
 void WriteThreshold(TByteStream& stream, long double threshold);

@@ -13,7 +13,7 @@
 namespace dorvane::comparator {
 
 TComparatorForm::TComparatorForm(TComparatorTool& tool, QWidget* parent) : TParameterForm(tool, parent) {
-  label_ = new QLabel(QStringLiteral("Treshold= 1"), this);
+  label_ = new QLabel(tr("Treshold= 1"), this);
   slider_ = new QSlider(Qt::Vertical, this);
   slider_->setRange(1, 1000);
   slider_->setPageStep(50);
@@ -47,7 +47,8 @@ void TComparatorForm::LoadParameters() {
 }
 
 void TComparatorForm::ShowThreshold() {
-  label_->setText(QString::fromStdString(comparator::ThresholdLabel(Tool().Threshold(), Tool().MaxAmplitude())));
+  label_->setText(
+      tr("Treshold= %1 (max=%2)").arg(RoundToInt(Tool().Threshold())).arg(RoundToInt(Tool().MaxAmplitude())));
 }
 
 void TComparatorForm::SliderMoved() {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "base/cp1251.h"
 #include "base/file_stream.h"
 #include "plugins/formats/profile_mapping.h"
 #include "profile/profile_container.h"
@@ -84,15 +85,25 @@ void TConverterPlugin::GetText(std::uint32_t kind, char* buffer, std::int32_t si
     case plugin::kTextKind: text = GetKind(); break;
     case plugin::kTextCaption:
     case plugin::kTextName: text = description_.displayName; break;
-    case plugin::kTextImportMenu: text = description_.importCaption; break;
-    case plugin::kTextExportMenu: text = description_.exportCaption; break;
+    case plugin::kTextImportMenu: text = description_.english.importCaption; break;
+    case plugin::kTextExportMenu: text = description_.english.exportCaption; break;
+    case plugin::kTextImportMenuRu: text = Utf8ToCp1251(description_.russian.importCaption); break;
+    case plugin::kTextExportMenuRu: text = Utf8ToCp1251(description_.russian.exportCaption); break;
     default: break;
   }
   std::memcpy(buffer, text.data(), std::min<std::size_t>(text.size(), static_cast<std::size_t>(size)));
 }
 
+// The file dialogs speak the language of the profile window the host hands over.
+const TConverterTexts& TConverterPlugin::TextsFor(plugin::IHostApplication& host) const {
+  const plugin::IHostProfile* profile = host.ActiveProfile();
+  const bool russian = profile != nullptr && profile->Language() == plugin::kLanguageRussian;
+  return russian ? description_.russian : description_.english;
+}
+
 void TConverterPlugin::Import(plugin::IHostApplication& host) {
-  const std::string path = ChosenPath(host, false, description_.importCaption, description_.fileFilter);
+  const TConverterTexts& texts = TextsFor(host);
+  const std::string path = ChosenPath(host, false, texts.importCaption, texts.fileFilter);
   if (path.empty()) return;
   try {
     std::vector<TForeignProfile> profiles = description_.read(path);
@@ -110,7 +121,8 @@ void TConverterPlugin::Import(plugin::IHostApplication& host) {
 
 void TConverterPlugin::Export(plugin::IHostApplication& host) {
   if (!description_.write) return;
-  const std::string path = ChosenPath(host, true, description_.exportCaption, description_.fileFilter);
+  const TConverterTexts& texts = TextsFor(host);
+  const std::string path = ChosenPath(host, true, texts.exportCaption, texts.fileFilter);
   if (path.empty()) return;
   try {
     TTemporaryProfile active;

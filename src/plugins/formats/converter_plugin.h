@@ -10,11 +10,18 @@
 
 namespace dorvane::formats {
 
-struct TConverterDescription {
-  std::string displayName;    // kind 1
-  std::string importCaption;  // kind 5
-  std::string exportCaption;  // kind 6; empty: the converter does not export
+// The captions a user reads in one language (UTF-8).
+struct TConverterTexts {
+  std::string importCaption;  // the File > Import entry and its file dialog's title
+  std::string exportCaption;  // empty: the converter does not export
   std::string fileFilter;     // for the file dialogs
+};
+
+struct TConverterDescription {
+  std::string displayName;  // kind 1
+  TConverterTexts english;  // kinds 5 and 6
+  TConverterTexts russian;  // kinds 7 and 8
+
   std::function<std::vector<TForeignProfile>(const std::string& path)> read;
   // Writes the file and returns what it could not keep; empty when the converter does not export.
   std::function<std::vector<std::string>(const TForeignProfile&, const std::string& path)> write;
@@ -43,6 +50,7 @@ class TConverterPlugin final : public plugin::IPlugin {
   bool GetUsesArea() override { return false; }
 
  private:
+  const TConverterTexts& TextsFor(plugin::IHostApplication& host) const;
   TConverterDescription description_;
 };
 

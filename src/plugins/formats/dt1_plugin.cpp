@@ -5,7 +5,11 @@
 namespace {
 
 dorvane::formats::TConverterDescription Describe() {
-  return {"DT1 import", "from DT1 + HD...", "", "DT1 files (*.dt1 *.DT1 *.hd *.HD)", dorvane::formats::ReadForeignFile, {}};
+  return {"DT1 import",
+          {"from DT1 + HD...", "", "DT1 files (*.dt1 *.DT1 *.hd *.HD)"},
+          {"из DT1 + HD...", "", "Файлы DT1 (*.dt1 *.DT1 *.hd *.HD)"},
+          dorvane::formats::ReadForeignFile,
+          {}};
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 namespace {
 
 dorvane::formats::TConverterDescription Describe() {
-  return {"DZT import", "from DZT...", "", "DZT files (*.dzt *.DZT)", dorvane::formats::ReadForeignFile, {}};
+  return {"DZT import",
+          {"from DZT...", "", "DZT files (*.dzt *.DZT)"},
+          {"из DZT...", "", "Файлы DZT (*.dzt *.DZT)"},
+          dorvane::formats::ReadForeignFile,
+          {}};
 }
 
 }  // namespace

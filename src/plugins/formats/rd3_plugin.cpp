@@ -5,7 +5,11 @@
 namespace {
 
 dorvane::formats::TConverterDescription Describe() {
-  return {"RD3 import", "from RD3 + RAD...", "", "RD3 files (*.rd3 *.RD3 *.rad *.RAD)", dorvane::formats::ReadForeignFile, {}};
+  return {"RD3 import",
+          {"from RD3 + RAD...", "", "RD3 files (*.rd3 *.RD3 *.rad *.RAD)"},
+          {"из RD3 + RAD...", "", "Файлы RD3 (*.rd3 *.RD3 *.rad *.RAD)"},
+          dorvane::formats::ReadForeignFile,
+          {}};
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 namespace {
 
 dorvane::formats::TConverterDescription Describe() {
-  return {"SEG-Y import and export", "from SEG-Y...", "to SEG-Y...", "SEG-Y files (*.sgy *.segy *.SGY *.SEGY)",
+  return {"SEG-Y import and export",
+          {"from SEG-Y...", "to SEG-Y...", "SEG-Y files (*.sgy *.segy *.SGY *.SEGY)"},
+          {"из SEG-Y...", "в SEG-Y...", "Файлы SEG-Y (*.sgy *.segy *.SGY *.SEGY)"},
           [](const std::string& path) { return std::vector<dorvane::formats::TForeignProfile>{dorvane::formats::ReadSegY(path)}; },
           dorvane::formats::WriteSegY};
 }

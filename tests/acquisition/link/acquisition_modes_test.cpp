@@ -42,7 +42,7 @@ class TFakeWindow final : public IAcquisitionWindow {
   void PreviewTrace(std::span<const std::int16_t> samples) override { ++previewed; }
   void ModesChanged() override { ++changes; }
   void EnableWindowing(bool enabled) override { windowing.push_back(enabled); }
-  void Warn(const std::string& text) override { warnings.push_back(text); }
+  void Warn(const TUserText& text) override { warnings.push_back(text.English()); }
   IAcquisitionTarget* active = nullptr;
   bool previewShown = false;
   int previewed = 0;
@@ -316,7 +316,7 @@ TEST_F(ModesTest, LostPortEndsRunAndKeepsTheTraces) {
   modes.Toggle(TAcquisitionMode::Run);
   SendTrace(Trace(1));
   SendTrace(Trace(2));
-  port.OnLost = [&](const std::string&) { modes.LinkLost(); };
+  port.OnLost = [&](const TUserText&) { modes.LinkLost(); };
   port.Vanish();
   EXPECT_EQ(modes.Mode(), TAcquisitionMode::None);
   EXPECT_EQ(target.profile.NumTraces(), 2);

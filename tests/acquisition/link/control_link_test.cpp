@@ -23,8 +23,8 @@ class TFakeHost final : public ILinkHost {
   bool PreviewSwitchedOn() const override { return preview; }
   const TSettingData* ActiveSettings() const override { return &settings; }
   void TraceReceived(std::vector<std::int16_t> samples) override { traces.push_back(std::move(samples)); }
-  void Warn(const std::string& text) override {
-    warnings.push_back(text);
+  void Warn(const TUserText& text) override {
+    warnings.push_back(text.English());
     if (onWarn) onWarn();
   }
 
@@ -149,7 +149,7 @@ TEST_F(ControlLinkTest, RequestsWhileTheBoxIsOpenStartNoHandShake) {
 TEST_F(ControlLinkTest, TableTooLargeForTheTransmitBufferFailsOnce) {
   host.answers = true;
   std::vector<std::string> errors;
-  port.OnError = [&](const std::string& text) { errors.push_back(text); };
+  port.OnError = [&](const TUserText& text) { errors.push_back(text.English()); };
   port.pending = 31'000;
   port.Receive("request");
   port.Receive("request");
@@ -239,7 +239,7 @@ TEST(LinkPort, VanishedDeviceClosesTheLinkAndTellsWhy) {
   TManualClock clock;
   TFakeLinkPort port(clock);
   std::string lost;
-  port.OnLost = [&](const std::string& reason) { lost = reason; };
+  port.OnLost = [&](const TUserText& reason) { lost = reason.English(); };
   port.SetLinkOpen(true);
   port.Vanish();
   EXPECT_FALSE(port.IsOpen());
@@ -274,7 +274,7 @@ TEST(LinkPort, LogThatCannotBeWrittenIsToldOnceNamingTheFile) {
   const std::string path = "/nonexistent-dorvane-folder/dorvane2.log";
   port.SetLogFileName(path);
   std::vector<std::string> errors;
-  port.OnError = [&](const std::string& text) { errors.push_back(text); };
+  port.OnError = [&](const TUserText& text) { errors.push_back(text.English()); };
   port.Log().SetLogging(true);
   for (int round = 0; round < 2; ++round) {
     port.SetLinkOpen(true);

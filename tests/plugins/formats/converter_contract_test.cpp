@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "base/cp1251.h"
 #include "tools/plugin_library.h"
 
 namespace dorvane {
@@ -14,6 +15,8 @@ struct TConverterCase {
   const char* name;
   const char* importCaption;
   const char* exportCaption;
+  const char* importCaptionRu;  // UTF-8 here, Windows-1251 in the transfer
+  const char* exportCaptionRu;
 };
 
 class ConverterContract : public ::testing::TestWithParam<TConverterCase> {
@@ -36,15 +39,18 @@ TEST_P(ConverterContract, ProbesAsAnImportExportPlugin) {
   EXPECT_EQ(Text(*converter, 1), GetParam().name);
   EXPECT_EQ(Text(*converter, 5), GetParam().importCaption);
   EXPECT_EQ(Text(*converter, 6), GetParam().exportCaption);
+  EXPECT_EQ(Cp1251ToUtf8(Text(*converter, 7)), GetParam().importCaptionRu);
+  EXPECT_EQ(Cp1251ToUtf8(Text(*converter, 8)), GetParam().exportCaptionRu);
   EXPECT_EQ(Text(*converter, 9), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Libraries, ConverterContract,
-    ::testing::Values(TConverterCase{"Dzt", "DZT import", "from DZT...", ""},
-                      TConverterCase{"Dt1", "DT1 import", "from DT1 + HD...", ""},
-                      TConverterCase{"Rd3", "RD3 import", "from RD3 + RAD...", ""},
-                      TConverterCase{"SegY", "SEG-Y import and export", "from SEG-Y...", "to SEG-Y..."}),
+    ::testing::Values(TConverterCase{"Dzt", "DZT import", "from DZT...", "", "из DZT...", ""},
+                      TConverterCase{"Dt1", "DT1 import", "from DT1 + HD...", "", "из DT1 + HD...", ""},
+                      TConverterCase{"Rd3", "RD3 import", "from RD3 + RAD...", "", "из RD3 + RAD...", ""},
+                      TConverterCase{"SegY", "SEG-Y import and export", "from SEG-Y...", "to SEG-Y...", "из SEG-Y...",
+                                     "в SEG-Y..."}),
     [](const auto& info) { return std::string(info.param.library); });
 
 }  // namespace
