@@ -18,6 +18,8 @@ class T2Dview;
 
 constexpr char kPluginFolder[] = "plugins";
 constexpr char kPluginSuffix[] = ".so";
+// The version byte of tool-list files: tool blocks written since it are read as they are.
+constexpr std::uint8_t kToolListVersion = 8;
 
 struct TDscrTool {
   std::string name;  // UTF-8, the probe's caption

@@ -41,6 +41,7 @@ class TConverterPlugin final : public plugin::IPlugin {
   bool GetExecuting() override { return false; }
   void SetExecuting(bool) override {}
   bool GetUsesArea() override { return false; }
+  void KeepRestartCopy(bool) override {}
 
  private:
   TConverterDescription description_;
