@@ -70,11 +70,12 @@ void BM_Depthgain(benchmark::State& state) { RunTool(state, 3, "Depthgain"); }
 void BM_Wavelet(benchmark::State& state) { RunTool(state, 4, "Wavelet Filter"); }
 
 // The five tools from the first one, as the host runs the chain: the working samples refilled from the raw
-// samples, then each tool takes its input copy and processes.
+// samples, then each tool processes; only the current one (the first, in a profile just opened) keeps its input.
 void BM_FiveToolChain(benchmark::State& state) {
   const std::vector<std::int16_t> raw = RawProfile();
   dorvane::test::TFakeProfileHost host(Working(raw), kLongTrace);
   TSetUp setUp(&host);
+  for (dorvane::TCommonTool* tool : setUp.Chain()) tool->KeepRestartCopy(tool == setUp.Chain().front());
   Timed(state, "chain", [&] {
     std::copy(raw.begin(), raw.end(), host.samples.begin());
     for (dorvane::TCommonTool* tool : setUp.Chain()) tool->Execute(false);
