@@ -42,6 +42,7 @@ TChainSetup& Setup() {
 void BM_ChainFromFirstTool(benchmark::State& state) {
   TChainSetup& setup = Setup();
   if (setup.chain.Tool(0) == nullptr) state.SkipWithError("Abs plug-in not found");
+  setup.chain.SetCurrentIndex(0);
   for (auto _ : state) setup.chain.RunChain(0);
   state.SetItemsProcessed(state.iterations() * kTraces * kSamples * kTools);
 }
@@ -49,6 +50,9 @@ void BM_ChainFromFirstTool(benchmark::State& state) {
 void BM_ChainFromLastTool(benchmark::State& state) {
   TChainSetup& setup = Setup();
   if (setup.chain.Tool(0) == nullptr) state.SkipWithError("Abs plug-in not found");
+  // The last tool is the current one (its dialog changes it), so it holds the copy it restarts from.
+  setup.chain.SetCurrentIndex(kTools - 1);
+  setup.chain.RunChain(0);
   for (auto _ : state) setup.chain.RunChain(kTools - 1);
   state.SetItemsProcessed(state.iterations() * kTraces * kSamples);
 }

@@ -16,50 +16,17 @@
 
 #include <unistd.h>
 
-#include "plugins/abs/abs_tool.h"
-#include "plugins/comparator/comparator_tool.h"
-#include "plugins/depthgain/depthgain_tool.h"
-#include "plugins/likener/likener_tool.h"
-#include "plugins/quibo/wavelet_tool.h"
+#include "peer/peer_set_up.h"
 #include "support/fake_profile_host.h"
 
 namespace {
 
+using dorvane::peer::kLongTrace;
+using dorvane::peer::kThreshold;
+using dorvane::peer::kVerticalBase;
+using dorvane::peer::TSetUp;
+
 constexpr std::int32_t kTraces = 10000;
-constexpr std::int32_t kLongTrace = 512;
-constexpr int kThreshold = 500;
-constexpr int kVerticalBase = 5;
-constexpr int kWaveletTimeScale = 190;  // 27 coefficients
-
-// What each tool is set to in every benchmark, so the numpy counterparts get the same gains and coefficients.
-struct TSetUp {
-  dorvane::TAbsTool abs;
-  dorvane::comparator::TComparatorTool comparator;
-  dorvane::likener::TLikener likener;
-  dorvane::depthgain::TDepthgain depthgain;
-  dorvane::quibo::TWavelet wavelet;
-
-  explicit TSetUp(dorvane::plugin::IHostProfile& host) {
-    for (dorvane::TCommonTool* tool : Chain()) tool->SetProfile(&host);
-    comparator.SetThreshold(kThreshold);
-    likener.SetVerticalBase(kVerticalBase);
-    depthgain.Curve().LoadPoints({{140, 0}, {170, kLongTrace / 2}, {230, kLongTrace}});
-    depthgain.Curve().Compute();
-    wavelet.BuildWavelet(kWaveletTimeScale);
-  }
-  std::vector<dorvane::TCommonTool*> Chain() { return {&abs, &comparator, &likener, &depthgain, &wavelet}; }
-  std::vector<TSample> RowGains() {
-    dorvane::depthgain::TListOfDots rows = depthgain.Curve();
-    rows.SetHeight(kLongTrace);
-    rows.Compute();
-    return rows.RowGain();
-  }
-  std::vector<TSample> Coefficients() {
-    const auto& c = wavelet.Coefficients();
-    return {c.values.begin(), c.values.begin() + c.count};
-  }
-};
-
 std::vector<std::int16_t> RawProfile() {
   std::vector<std::int16_t> raw(static_cast<std::size_t>(kTraces) * kLongTrace);
   for (std::size_t i = 0; i < raw.size(); ++i) raw[i] = static_cast<std::int16_t>((i * 7919) % 4001 - 2000);
@@ -87,7 +54,7 @@ void Timed(benchmark::State& state, const std::string& name, Body body) {
 // One tool restarted from its input copy: the input read, the step, the working samples written.
 void RunTool(benchmark::State& state, int index, const std::string& name) {
   dorvane::test::TFakeProfileHost host(Working(RawProfile()), kLongTrace);
-  TSetUp setUp(host);
+  TSetUp setUp(&host);
   dorvane::TCommonTool& tool = *setUp.Chain()[static_cast<std::size_t>(index)];
   tool.Execute(false);
   Timed(state, name, [&] {
@@ -103,11 +70,12 @@ void BM_Depthgain(benchmark::State& state) { RunTool(state, 3, "Depthgain"); }
 void BM_Wavelet(benchmark::State& state) { RunTool(state, 4, "Wavelet Filter"); }
 
 // The five tools from the first one, as the host runs the chain: the working samples refilled from the raw
-// samples, then each tool takes its input copy and processes.
+// samples, then each tool processes; only the current one (the first, in a profile just opened) keeps its input.
 void BM_FiveToolChain(benchmark::State& state) {
   const std::vector<std::int16_t> raw = RawProfile();
   dorvane::test::TFakeProfileHost host(Working(raw), kLongTrace);
-  TSetUp setUp(host);
+  TSetUp setUp(&host);
+  for (dorvane::TCommonTool* tool : setUp.Chain()) tool->KeepRestartCopy(tool == setUp.Chain().front());
   Timed(state, "chain", [&] {
     std::copy(raw.begin(), raw.end(), host.samples.begin());
     for (dorvane::TCommonTool* tool : setUp.Chain()) tool->Execute(false);
@@ -136,7 +104,7 @@ std::map<std::string, double> NumpyTimes() {
   const auto dir = std::filesystem::temp_directory_path() / ("dorvane_peer_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   dorvane::test::TFakeProfileHost host(Working(RawProfile()), kLongTrace);
-  TSetUp setUp(host);
+  TSetUp setUp(&host);
   WriteDoubles(dir / "samples.f64", host.samples);
   WriteDoubles(dir / "gains.f64", setUp.RowGains());
   WriteDoubles(dir / "coefficients.f64", setUp.Coefficients());

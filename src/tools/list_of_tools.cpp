@@ -144,7 +144,7 @@ void WriteToolsHeader(TByteStream& stream, const T2Dview& profile) {
   stream.WriteI32(profile.Brightness());
   stream.WriteI32(profile.Contrast());
   WriteStreamString(stream, profile.Settings().PalName());
-  stream.WriteU8(plugin::kInterfaceVersion);
+  stream.WriteU8(kToolListVersion);
 }
 
 }  // namespace dorvane

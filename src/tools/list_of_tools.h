@@ -19,6 +19,9 @@ class T2Dview;
 
 constexpr char kPluginFolder[] = "plugins";
 constexpr char kPluginSuffix[] = ".so";
+// The version byte of tool-list files; it stays when the plug-in interface grows without changing the blocks,
+// so lists written before still load.
+constexpr std::uint8_t kToolListVersion = 8;
 
 struct TDscrTool {
   std::string name;  // UTF-8, the probe's caption

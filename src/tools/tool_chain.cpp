@@ -80,9 +80,23 @@ int TToolChain::RestartEntry(int k) const {
   auto first = std::find_if(entries_.begin() + std::min<std::size_t>(k, entries_.size()), entries_.end(),
                             [](const TChainEntry& entry) { return entry.tool != nullptr; });
   if (first == entries_.end()) return k;
-  // A tool that has not yet run on these samples has no input to restart from: run the whole chain.
-  const bool canRestart = first->primed && primedSamples_ == profile_.NumSamples();
-  return canRestart ? static_cast<int>(first - entries_.begin()) : 0;
+  if (primedSamples_ != profile_.NumSamples()) return 0;
+  // A tool that kept no input on these samples cannot restart: the nearest one before it that did runs the
+  // tools in between again, and without one the whole chain runs.
+  for (auto entry = first + 1; entry != entries_.begin();) {
+    --entry;
+    if (entry->tool && entry->primed) return static_cast<int>(entry - entries_.begin());
+  }
+  return 0;
+}
+
+void TToolChain::ReleaseRestartCopies(int spared) {
+  for (int i = 0; i < Count(); ++i) {
+    TChainEntry& entry = entries_[static_cast<std::size_t>(i)];
+    if (!entry.tool || i == currentIndex_ || i == spared) continue;
+    CallPlugin([&] { entry.tool->KeepRestartCopy(false); });
+    entry.primed = false;
+  }
 }
 
 void TToolChain::ExecuteEntry(int index, bool restart) {
@@ -102,8 +116,11 @@ void TToolChain::ExecuteEntry(int index, bool restart) {
   if (entryChanged) entryChanged(index);
   insideTool_ = true;
   plugin::IPlugin* tool = entries_[at].tool.get();
+  const bool keep = index == currentIndex_;
+  if (!restart) CallPlugin([&] { tool->KeepRestartCopy(keep); });
   CallPlugin([&] { tool->Execute(restart); });
-  if (!restart) entries_[at].primed = true;
+  if (!keep) CallPlugin([&] { tool->KeepRestartCopy(false); });
+  entries_[at].primed = keep;
 }
 
 void TToolChain::RunTools(int k) {
@@ -112,8 +129,10 @@ void TToolChain::RunTools(int k) {
   if (!restart) {
     profile_.ResetExDat();
     primedSamples_ = profile_.NumSamples();
-    for (TChainEntry& entry : entries_) entry.primed = false;
   }
+  // The tools after the start get new input; until each has run again its copy is not theirs.
+  for (int i = restart ? start + 1 : 0; i < Count(); ++i) entries_[static_cast<std::size_t>(i)].primed = false;
+  ReleaseRestartCopies(restart ? start : -1);
   idle_ = false;
   ProcessEvents();
   const bool continuous = continuousAcquisition && continuousAcquisition();
@@ -273,6 +292,8 @@ int TToolChain::ShowProperties() {
   plugin::IPlugin* tool = Tool(currentIndex_);
   if (tool == nullptr) return 0;
   const int index = currentIndex_;
+  // The dialog shows the tool's input: a tool chosen since the last run has not kept it yet.
+  if (!Entry(index).primed || primedSamples_ != profile_.NumSamples()) RunChain(index);
   const int result = ShowDialog(*tool, false);
   if (result == 1) {
     UpdateEntry(index);
@@ -352,7 +373,7 @@ void TToolChain::ReadToolList(TByteStream& stream) {
   profile_.SetBrightness(stream.ReadI32());
   profile_.SetContrast(stream.ReadI32());
   profile_.Settings().SetPalName(ReadStreamString(stream));
-  if (stream.ReadU8() == plugin::kInterfaceVersion) {
+  if (stream.ReadU8() == kToolListVersion) {
     while (stream.Position() < stream.Size()) {
       const std::int64_t start = stream.Position();
       const std::int32_t end = stream.ReadI32();

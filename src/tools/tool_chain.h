@@ -23,7 +23,7 @@ struct TChainEntry {
   std::string text;  // the tool's caption (UTF-8), or the stored name of a missing tool
   TToolPtr tool;     // none: a tool no registered library provides
   int icon = kIconMissing;
-  bool primed = false;  // ran from fresh input on the current samples, so it can restart from its copy
+  bool primed = false;  // holds a copy of its input on the current samples, so it can restart from it
   // A missing tool's block as read, from its name on: written back so that nothing of it is lost.
   std::vector<std::uint8_t> storedBlock;
 };
@@ -88,7 +88,8 @@ class TToolChain {
   const TListOfTools& Registry() const { return registry_; }
 
   // Runs from entry k: k < 1 refills the working samples from the raw ones and runs every tool afresh;
-  // otherwise entry k restarts from its input copy and the following tools run afresh.
+  // otherwise entry k restarts from its input copy (or the nearest tool before it with one, or the whole chain
+  // runs) and the following tools run afresh. Only the current entry's tool keeps a copy of its input.
   void RunChain(int k);
   // WM_TOOLCHANGED: re-run from the current index, or once more after the run in progress.
   void ToolChanged(bool sentMessageWaiting = false);
@@ -131,6 +132,9 @@ class TToolChain {
   void RequireIdle() const;
   void Touch();
   int RestartEntry(int k) const;
+  // Only the current tool keeps its input (its dialog shows it, its changes restart from it): every other
+  // tool but `spared` frees its copy.
+  void ReleaseRestartCopies(int spared);
   void RunTools(int k);
   void ExecuteEntry(int index, bool restart);
   void ProcessEvents() const;

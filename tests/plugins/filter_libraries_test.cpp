@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <filesystem>
 #include <fstream>
@@ -67,7 +68,7 @@ class ToolLibrary : public ::testing::TestWithParam<TLibraryCase> {
 
 TEST_P(ToolLibrary, AnswersTheProbe) {
   TToolPtr tool = library->CreateObject();
-  EXPECT_EQ(tool->GetVersion(), 8);
+  EXPECT_EQ(tool->GetVersion(), plugin::kInterfaceVersion);
   EXPECT_STREQ(tool->GetKind(), "Tool");
   EXPECT_EQ(Text(*tool, plugin::kTextKind), "Tool");
   EXPECT_EQ(Text(*tool, plugin::kTextName), GetParam().name);
@@ -137,9 +138,9 @@ TEST_P(ToolLibrary, BlockReadsBackAndLeavesTheNextBlockIntact) {
 INSTANTIATE_TEST_SUITE_P(AllFive, ToolLibrary, ::testing::ValuesIn(kLibraries),
                          [](const auto& info) { return std::string(info.param.file); });
 
-void FillProfile(T2Dview& profile) {
+void FillProfile(T2Dview& profile, int traces = 20) {
   profile.Settings().SetLongTrace(64);
-  for (int trace = 0; trace < 20; ++trace) {
+  for (int trace = 0; trace < traces; ++trace) {
     std::vector<std::int16_t> samples(64);
     for (int s = 0; s < 64; ++s) samples[s] = static_cast<std::int16_t>(((trace * 31 + s * 17) % 401) - 200);
     profile.AppendTrace(samples);
@@ -191,6 +192,39 @@ TEST(ToolLibraries, AllFiveRegisterRunInAChainAndRoundTripThroughAToolList) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(reloaded.Entry(i).text, chain.Entry(i).text);
   reloaded.RunChain(0);
   EXPECT_EQ(profile.ExDat(), processed);
+}
+
+// The heap in use, mapped blocks included.
+std::size_t HeapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+// Depthgain first: every tool after it gets an input only doubles hold, so each copy would be as large as the
+// working samples.
+TEST(ToolLibraries, TheChainHoldsOneCopyOfAToolsInputBesideTheWorkingSamples) {
+  TListOfTools registry;
+  registry.ScanFolder(kPlugins, true);
+  T2Dview profile;
+  FillProfile(profile, 4000);
+  TProfileHost host(profile);
+  TChainRunState state;
+  TToolChain chain(profile, host, registry, state);
+  FillChain(chain, registry, host);
+  const std::size_t workingBytes = profile.RawData().size() * sizeof(TSample);
+  const std::size_t before = HeapInUse();
+  chain.SetCurrentIndex(2);
+  chain.RunChain(0);
+  const std::vector<TSample> processed = profile.ExDat();
+  const std::size_t afterRun = HeapInUse();
+  // Working samples, the output kept above and the Wavelet Filter's copy; one more copy would pass the bound.
+  EXPECT_LT(afterRun - before, 3 * workingBytes + workingBytes / 2);
+  chain.ToolChanged();
+  EXPECT_EQ(profile.ExDat(), processed);
+  chain.SetCurrentIndex(4);
+  chain.RunChain(3);
+  EXPECT_EQ(profile.ExDat(), processed);
+  EXPECT_LT(HeapInUse() - before, 3 * workingBytes + workingBytes / 2);
 }
 
 TEST(ToolLibraries, ZarnProcessRunsTheChainOfAToolListFile) {

@@ -53,7 +53,7 @@ TEST_P(PluginContract, RegistersAsATool) {
   ASSERT_TRUE(registry.RegisterPlugin(GetParam()));
   ASSERT_EQ(registry.Count(), 1);
   TToolPtr probe = library->CreateObject();
-  EXPECT_EQ(probe->GetVersion(), 8);
+  EXPECT_EQ(probe->GetVersion(), plugin::kInterfaceVersion);
   EXPECT_STREQ(probe->GetKind(), "Tool");
   EXPECT_EQ(Text(*probe, 0), "Tool");
   EXPECT_EQ(Text(*probe, 1), Text(*probe, 2));

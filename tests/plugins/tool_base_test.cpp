@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <stdexcept>
 
 #include "support/tool_test.h"
 #include "plugins/common/parameter_form.h"
@@ -39,16 +40,25 @@ class TScaleForm final : public TParameterForm<TScaleTool> {
 // Multiplies every processed sample by an integer factor (its payload: one 32-bit value).
 class TScaleTool final : public TParameterTool<std::int32_t, TScaleForm> {
  public:
+  using TCommonTool::TRestartFeed;
   TScaleTool() : TParameterTool("Scale", "Multiplies samples", "Умножает отсчёты", 2) {}
   std::int32_t Factor() const { return Params(); }
   void SetFactor(std::int32_t factor) { Params() = factor; }
   int processCalls = 0;
+  TRestartFeed feed = TRestartFeed::WholeInput;  // TraceByTrace: processes through FilterTracesYielding
 
  protected:
   void Process(std::span<TSample> block, std::int64_t traces, std::int32_t longTrace) override {
     ++processCalls;
+    if (feed == TRestartFeed::TraceByTrace) {
+      FilterTracesYielding(traces, longTrace, [&](const TSample* input, TSample* output) {
+        for (std::int32_t s = 0; s < longTrace; ++s) output[s] = input[s] * Factor();
+      });
+      return;
+    }
     for (std::int64_t i = 0; i < traces * longTrace; ++i) block[static_cast<std::size_t>(i)] *= Factor();
   }
+  TRestartFeed RestartFeed() const override { return feed; }
   void WritePayloadTo(TByteStream& stream) override { stream.WriteI32(Factor()); }
   void ReadPayloadFrom(TByteStream& stream) override { SetFactor(stream.ReadI32()); }
 };
@@ -78,7 +88,7 @@ TEST(ToolBase, TextsOfANewTool) {
   EXPECT_EQ(Text(tool, 1), Text(tool, 2));
   EXPECT_EQ(Text(tool, 3), "Multiplies samples");
   EXPECT_EQ(Text(tool, 4), "\xD3\xEC\xED\xEE\xE6\xE0\xE5\xF2 \xEE\xF2\xF1\xF7\xB8\xF2\xFB");  // Windows-1251
-  EXPECT_EQ(tool.GetVersion(), 8);
+  EXPECT_EQ(tool.GetVersion(), plugin::kInterfaceVersion);
   EXPECT_STREQ(tool.GetKind(), "Tool");
   EXPECT_TRUE(tool.GetExecuting());
   EXPECT_FALSE(tool.GetUsesArea());
@@ -122,6 +132,64 @@ TEST(ToolBase, RestartTakesTheStoredInputNotTheCurrentSamples) {
   EXPECT_EQ(host.samples, (std::vector<TSample>{2, -4, 6, -8}));
   tool.Execute(true);
   EXPECT_EQ(host.samples, (std::vector<TSample>{2, -4, 6, -8}));
+}
+
+// However a restart feeds the step, it gives what the first run gave: traces far past one run of the cache,
+// an incomplete last trace, executing off.
+class ToolRestartFeed : public ::testing::TestWithParam<TScaleTool::TRestartFeed> {};
+
+TEST_P(ToolRestartFeed, RestartGivesTheFirstRunsOutput) {
+  std::vector<TSample> input(100 * 300 + 17);
+  for (std::size_t i = 0; i < input.size(); ++i) input[i] = static_cast<TSample>(i % 611) * 0.5L - 150;
+  TFakeProfileHost host(input, 300);
+  TScaleTool tool;
+  tool.feed = GetParam();
+  tool.SetProfile(&host);
+  tool.Execute(false);
+  const std::vector<TSample> processed = host.samples;
+  EXPECT_EQ(processed[299], input[299] * 2);
+  host.samples.assign(input.size(), 7);
+  tool.Execute(true);
+  EXPECT_EQ(host.samples, processed);
+  tool.SetExecuting(false);
+  host.samples.assign(input.size(), 7);
+  tool.Execute(true);
+  EXPECT_EQ(host.samples, input);
+}
+
+INSTANTIATE_TEST_SUITE_P(Feeds, ToolRestartFeed,
+                         ::testing::Values(TScaleTool::TRestartFeed::WholeInput, TScaleTool::TRestartFeed::TraceRuns,
+                                           TScaleTool::TRestartFeed::TraceByTrace));
+
+TEST(ToolBase, ARestartStoppedBetweenTracesLeavesTheRestAsTheInput) {
+  TFakeProfileHost host({1, 2, 3, 4, 5, 6, 7}, 2);
+  TScaleTool tool;
+  tool.feed = TScaleTool::TRestartFeed::TraceByTrace;
+  tool.SetProfile(&host);
+  tool.Execute(false);
+  host.samples.assign(7, 100);
+  host.onEvents = [&] { throw std::runtime_error("stopped"); };
+  EXPECT_THROW(tool.Execute(true), std::runtime_error);
+  EXPECT_EQ(host.samples, (std::vector<TSample>{2, 4, 3, 4, 5, 6, 7}));
+}
+
+TEST(ToolBase, AToolToldNotToKeepItsInputHoldsNoCopy) {
+  TFakeProfileHost host({1, -2, 3, -4}, 2);
+  TScaleTool tool;
+  tool.SetProfile(&host);
+  tool.Execute(false);
+  EXPECT_GT(tool.RestartCopy().Bytes(), 0u);
+  tool.KeepRestartCopy(false);
+  EXPECT_EQ(tool.RestartCopy().Bytes(), 0u);
+  EXPECT_FALSE(tool.HasInputCopy());
+  host.samples = {1, -2, 3, -4};
+  tool.Execute(false);
+  EXPECT_EQ(host.samples, (std::vector<TSample>{2, -4, 6, -8}));
+  EXPECT_EQ(tool.RestartCopy().Bytes(), 0u);
+  tool.KeepRestartCopy(true);
+  host.samples = {1, -2, 3, -4};
+  tool.Execute(false);
+  EXPECT_EQ(tool.InputCopy(), (std::vector<TSample>{1, -2, 3, -4}));
 }
 
 // The restart copy takes the narrowest type that gives the input back bit for bit.

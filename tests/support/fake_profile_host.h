@@ -40,7 +40,10 @@ class TFakeProfileHost final : public plugin::IHostProfile {
     ++fits;
     if (onFit) onFit();
   }
-  void ProcessEvents() override { ++processed; }
+  void ProcessEvents() override {
+    ++processed;
+    if (onEvents) onEvents();
+  }
   void* DialogParent() const override { return nullptr; }
 
   std::vector<TSample> samples;
@@ -59,6 +62,7 @@ class TFakeProfileHost final : public plugin::IHostProfile {
   int fits = 0;
   std::function<void()> onNotify;
   std::function<void()> onFit;
+  std::function<void()> onEvents;
 };
 
 // A growable in-memory plug-in stream.

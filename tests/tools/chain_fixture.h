@@ -28,7 +28,7 @@ class TRecordingTool final : public plugin::IPlugin {
   std::function<void()> onExecute;
   std::function<std::int32_t()> onDialog;
 
-  std::uint8_t GetVersion() override { return 8; }
+  std::uint8_t GetVersion() override { return plugin::kInterfaceVersion; }
   const char* GetKind() override { return "Tool"; }
   void GetText(std::uint32_t kind, char* buffer, std::int32_t size) override {
     const std::string text = kind == 1 || kind == 2 ? name_ : std::string();
@@ -40,9 +40,15 @@ class TRecordingTool final : public plugin::IPlugin {
     log_.push_back({name_, restart});
     const auto count = static_cast<std::size_t>(profile_->RawSize() / 2);
     if (!restart) input_.assign(profile_->ExDat(), profile_->ExDat() + count);
-    for (std::size_t i = 0; i < count; ++i) profile_->ExDat()[i] = input_[i] + (executing_ ? offset_ : 0);
+    for (std::size_t i = 0; i < count; ++i) profile_->ExDat()[i] = input_.at(i) + (executing_ ? offset_ : 0);
+    if (!keeps_) std::vector<TSample>().swap(input_);
     if (onExecute) onExecute();
   }
+  void KeepRestartCopy(bool keep) override {
+    keeps_ = keep;
+    if (!keep) std::vector<TSample>().swap(input_);
+  }
+  bool HoldsCopy() const { return !input_.empty(); }
   void SaveToStream(plugin::IStream&) override {}
   void LoadFromStream(plugin::IStream&) override {}
   std::int32_t ShowDialog(bool) override { return onDialog ? onDialog() : 1; }
@@ -61,6 +67,7 @@ class TRecordingTool final : public plugin::IPlugin {
   std::vector<TCall>& log_;
   TSample offset_;
   bool executing_ = true;
+  bool keeps_ = true;
   plugin::IHostProfile* profile_ = nullptr;
   std::vector<TSample> input_;
 };

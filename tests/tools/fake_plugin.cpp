@@ -46,7 +46,7 @@ class TFakeTool final : public IPlugin {
  public:
   std::uint8_t GetVersion() override {
     if (FAKE_THROW == 2) throw std::runtime_error("probe failure");
-    return FAKE_VERSION;
+    return FAKE_VERSION != 0 ? FAKE_VERSION : kInterfaceVersion;
   }
   const char* GetKind() override { return FAKE_KIND; }
   void GetText(std::uint32_t kind, char* buffer, std::int32_t size) override {
@@ -112,6 +112,7 @@ class TFakeTool final : public IPlugin {
   bool GetExecuting() override { return executing_; }
   void SetExecuting(bool executing) override { executing_ = executing; }
   bool GetUsesArea() override { return false; }
+  void KeepRestartCopy(bool) override {}
 
  private:
   IHostProfile* profile_ = nullptr;

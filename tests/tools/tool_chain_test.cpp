@@ -5,16 +5,18 @@ namespace dorvane::test {
 namespace {
 
 struct TRestartCase {
+  int current;  // the entry whose tool keeps its input
   int from;
   std::vector<TCall> calls;
 };
 
 class ChainRestart : public ChainTest, public ::testing::WithParamInterface<TRestartCase> {};
 
-TEST_P(ChainRestart, RunsFromTheRequestedEntry) {
+TEST_P(ChainRestart, RunsFromTheNearestCopyAtOrBeforeTheRequestedEntry) {
   AddRecording("A");
   AddRecording("B");
   AddRecording("C");
+  chain.SetCurrentIndex(GetParam().current);
   chain.RunChain(0);
   log.clear();
   chain.RunChain(GetParam().from);
@@ -25,9 +27,40 @@ TEST_P(ChainRestart, RunsFromTheRequestedEntry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, ChainRestart,
-    ::testing::Values(TRestartCase{-1, {{"A", false}, {"B", false}, {"C", false}}},
-                      TRestartCase{0, {{"A", false}, {"B", false}, {"C", false}}},
-                      TRestartCase{1, {{"B", true}, {"C", false}}}, TRestartCase{2, {{"C", true}}}));
+    ::testing::Values(TRestartCase{0, -1, {{"A", false}, {"B", false}, {"C", false}}},
+                      TRestartCase{0, 0, {{"A", false}, {"B", false}, {"C", false}}},
+                      TRestartCase{1, 1, {{"B", true}, {"C", false}}}, TRestartCase{2, 2, {{"C", true}}},
+                      TRestartCase{1, 2, {{"B", true}, {"C", false}}},
+                      TRestartCase{2, 1, {{"A", false}, {"B", false}, {"C", false}}}));
+
+TEST_F(ChainTest, OnlyTheCurrentToolKeepsItsInputAndPropertiesGiveTheChosenToolItsOwn) {
+  TRecordingTool* a = AddRecording("A");
+  TRecordingTool* b = AddRecording("B");
+  TRecordingTool* c = AddRecording("C");
+  chain.RunChain(0);
+  EXPECT_TRUE(a->HoldsCopy());
+  EXPECT_FALSE(b->HoldsCopy());
+  EXPECT_FALSE(c->HoldsCopy());
+
+  chain.SetCurrentIndex(2);
+  log.clear();
+  std::vector<bool> holdingInDialog;
+  c->onDialog = [&] {
+    holdingInDialog = {a->HoldsCopy(), b->HoldsCopy(), c->HoldsCopy()};
+    return 1;
+  };
+  EXPECT_EQ(chain.ShowProperties(), 1);
+  EXPECT_EQ(log, (std::vector<TCall>{{"A", false}, {"B", false}, {"C", false}}));
+  EXPECT_EQ(holdingInDialog, (std::vector<bool>{false, false, true}));
+
+  log.clear();
+  chain.ToolChanged();  // a parameter changed in the dialog
+  EXPECT_EQ(log, (std::vector<TCall>{{"C", true}}));
+  log.clear();
+  EXPECT_EQ(chain.ShowProperties(), 1);  // the copy is there: nothing runs
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(profile.ExDat()[1], 23.0L);
+}
 
 TEST_F(ChainTest, FullRunStartsFromTheRawSamples) {
   AddRecording("A", 5);
@@ -45,6 +78,7 @@ TEST_F(ChainTest, MissingToolsAreSkipped) {
   AddRecording("C");
   EXPECT_EQ(chain.Entry(1).icon, kIconMissing);
   EXPECT_EQ(chain.Entry(1).text, "Gone");
+  chain.SetCurrentIndex(2);
   chain.RunChain(0);
   log.clear();
   chain.RunChain(1);  // restarts at the next entry that has a tool
@@ -122,9 +156,9 @@ TEST_F(ChainTest, NotificationDuringARunGivesExactlyOneMoreRun) {
 TEST_F(ChainTest, NotificationWhenIdleRunsFromTheCurrentEntry) {
   AddRecording("A");
   AddRecording("B");
+  chain.SetCurrentIndex(1);
   chain.RunChain(0);
   log.clear();
-  chain.SetCurrentIndex(1);
   chain.ToolChanged();
   EXPECT_EQ(log, (std::vector<TCall>{{"B", true}}));
   log.clear();

@@ -30,7 +30,7 @@ class TAreaTool final : public plugin::IPlugin {
   std::vector<TPick> picks;
   bool usesArea = true;
 
-  std::uint8_t GetVersion() override { return 8; }
+  std::uint8_t GetVersion() override { return plugin::kInterfaceVersion; }
   const char* GetKind() override { return "Tool"; }
   void GetText(std::uint32_t, char* buffer, std::int32_t size) override { std::fill_n(buffer, size, 0); }
   void SetProfile(plugin::IHostProfile* profile) override { profile_ = profile; }
@@ -53,6 +53,7 @@ class TAreaTool final : public plugin::IPlugin {
   bool GetExecuting() override { return true; }
   void SetExecuting(bool) override {}
   bool GetUsesArea() override { return usesArea; }
+  void KeepRestartCopy(bool) override {}
 
  private:
   plugin::IHostProfile* profile_ = nullptr;

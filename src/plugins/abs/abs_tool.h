@@ -10,6 +10,7 @@ class TAbsTool final : public TCommonTool {
 
  protected:
   void Process(std::span<TSample> block, std::int64_t traces, std::int32_t longTrace) override;
+  TRestartFeed RestartFeed() const override { return TRestartFeed::TraceRuns; }
   std::unique_ptr<TToolDialog> CreateDialog(QWidget* parent) override;
 };
 

@@ -55,31 +55,92 @@ void TCommonTool::Execute(bool restart) {
   TSample* exDat = profile_->ExDat();
   if (count <= 0 || exDat == nullptr) return;
   const std::span<TSample> working(exDat, static_cast<std::size_t>(count));
-  if (restart) {
-    inputCopy_.Resize(working.size());
-    inputCopy_.Restore(0, working);
-  } else {
-    inputCopy_.Keep(working);
-  }
-  hasInputCopy_ = true;
   const std::int32_t longTrace = profile_->LongTrace();
   const std::int64_t traces = executing_ && longTrace > 0 ? count / longTrace : 0;
-  const std::span<TSample> processed = working.first(static_cast<std::size_t>(traces * longTrace));
-  if (traces > 0) Process(processed, traces, longTrace);
+  if (restart) {
+    inputCopy_.Resize(working.size());
+    hasInputCopy_ = true;
+    Restart(working, traces, longTrace);
+    return;
+  }
+  if (keepsInputCopy_) inputCopy_.Keep(working);
+  hasInputCopy_ = keepsInputCopy_;
+  if (traces > 0) Process(working.first(static_cast<std::size_t>(traces * longTrace)), traces, longTrace);
+}
+
+void TCommonTool::Restart(std::span<TSample> working, std::int64_t traces, std::int32_t longTrace) {
+  const auto processed = static_cast<std::size_t>(traces * longTrace);
+  const TRestartFeed feed = traces > 0 ? RestartFeed() : TRestartFeed::WholeInput;
+  // Samples after the whole traces stay as the input had them.
+  inputCopy_.Restore(feed == TRestartFeed::WholeInput ? 0 : processed,
+                     working.subspan(feed == TRestartFeed::WholeInput ? 0 : processed));
+  if (traces == 0) return;
+  switch (feed) {
+    case TRestartFeed::WholeInput:
+      Process(working.first(processed), traces, longTrace);
+      break;
+    case TRestartFeed::TraceRuns: {
+      // A run of traces small enough to stay in the cache between its restore and its step.
+      constexpr std::int64_t kRunSamples = 1 << 14;
+      const std::int64_t run = std::max<std::int64_t>(1, kRunSamples / longTrace);
+      for (std::int64_t first = 0; first < traces; first += run) {
+        const std::int64_t n = std::min(run, traces - first);
+        const std::span<TSample> piece = working.subspan(static_cast<std::size_t>(first * longTrace),
+                                                         static_cast<std::size_t>(n * longTrace));
+        inputCopy_.Restore(static_cast<std::size_t>(first * longTrace), piece);
+        Process(piece, n, longTrace);
+      }
+      break;
+    }
+    case TRestartFeed::TraceByTrace: {
+      struct TReading {
+        bool& flag;
+        ~TReading() { flag = false; }
+      } reading{readsInputCopy_};
+      readsInputCopy_ = true;
+      Process(working.first(processed), traces, longTrace);
+      break;
+    }
+  }
+}
+
+void TCommonTool::KeepRestartCopy(bool keep) {
+  keepsInputCopy_ = keep;
+  if (keep) return;
+  inputCopy_.Release();
+  hasInputCopy_ = false;
 }
 
 void TCommonTool::FilterTracesYielding(std::int64_t traces, std::int32_t longTrace, const TTraceFilter& filter) {
   const auto length = static_cast<std::size_t>(longTrace);
-  std::vector<TSample> output(length);
+  std::vector<TSample> buffer(length);
   for (std::int64_t t = 0; t < traces; ++t) {
     const std::size_t start = static_cast<std::size_t>(t) * length;
     TSample* exDat = profile_->ExDat();
     if (exDat != nullptr && static_cast<std::int64_t>(start + length) <= NumSamples()) {
-      filter(exDat + start, output.data());
-      std::copy(output.begin(), output.end(), exDat + start);
+      if (readsInputCopy_) {
+        // A restart reads the trace from the copy and writes the working samples once.
+        inputCopy_.Restore(start, buffer);
+        filter(buffer.data(), exDat + start);
+      } else {
+        filter(exDat + start, buffer.data());
+        std::copy(buffer.begin(), buffer.end(), exDat + start);
+      }
     }
-    profile_->ProcessEvents();
+    try {
+      profile_->ProcessEvents();
+    } catch (...) {
+      // A run stopped here leaves the traces not yet filtered as the tool's input, as a whole restore would.
+      if (readsInputCopy_) RestoreInputFrom(start + length, static_cast<std::size_t>(traces) * length);
+      throw;
+    }
   }
+}
+
+void TCommonTool::RestoreInputFrom(std::size_t first, std::size_t end) {
+  TSample* exDat = profile_->ExDat();
+  end = std::min({end, inputCopy_.Size(), static_cast<std::size_t>(std::max<std::int64_t>(0, NumSamples()))});
+  if (exDat != nullptr && first < end) inputCopy_.Restore(first, std::span<TSample>(exDat + first, end - first));
 }
 
 void TCommonTool::SaveToStream(plugin::IStream& stream) {

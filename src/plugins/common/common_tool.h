@@ -57,6 +57,7 @@ class TCommonTool : public TPlugin {
   void SetCaption(const char* caption) override;
   bool GetExecuting() override { return executing_; }
   void SetExecuting(bool executing) override { executing_ = executing; }
+  void KeepRestartCopy(bool keep) override;
 
   const std::string& ToolName() const { return toolName_; }
   const std::string& Caption() const { return caption_; }  // Windows-1251
@@ -83,6 +84,11 @@ class TCommonTool : public TPlugin {
   // The processing step on the tool's input, in place: `traces` whole traces of `longTrace` samples, the
   // whole of `block`; samples after them stay as they are.
   virtual void Process(std::span<TSample> block, std::int64_t traces, std::int32_t longTrace) = 0;
+  // How a restart feeds Process: the whole input restored first (any step); a few traces at a time, each run
+  // restored and processed while in the cache (a step on each trace alone, in place); or each trace read from
+  // the copy by FilterTracesYielding. The output is the same, the last two pass over the samples once.
+  enum class TRestartFeed { WholeInput, TraceRuns, TraceByTrace };
+  virtual TRestartFeed RestartFeed() const { return TRestartFeed::WholeInput; }
   // For a Process that lets the user interface run after each trace: `filter` turns one trace of the working
   // samples into `output`, which then replaces it; the samples are taken as the host holds them after the
   // events before (a trace appended meanwhile may have moved them). Never keep `output` across events.
@@ -95,6 +101,10 @@ class TCommonTool : public TPlugin {
   virtual std::unique_ptr<TToolDialog> CreateDialog(QWidget* parent) = 0;
 
  private:
+  void Restart(std::span<TSample> working, std::int64_t traces, std::int32_t longTrace);
+  // Writes samples [first, end) of the input copy back into the working samples, as far as both reach.
+  void RestoreInputFrom(std::size_t first, std::size_t end);
+
   std::string toolName_;
   std::string descriptionEn_;
   std::string descriptionRu_;
@@ -102,6 +112,8 @@ class TCommonTool : public TPlugin {
   bool executing_ = true;
   plugin::IHostProfile* profile_ = nullptr;
   bool hasInputCopy_ = false;
+  bool keepsInputCopy_ = true;
+  bool readsInputCopy_ = false;  // FilterTracesYielding takes its input from the copy (a restart)
   TRestartCopy inputCopy_;
   bool savedExecuting_ = true;
   std::string savedCaption_;

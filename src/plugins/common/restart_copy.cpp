@@ -51,7 +51,7 @@ bool StoreExactly(std::span<const TSample> samples, std::vector<TNarrow>& into) 
 
 // Frees a buffer the chosen width does not use.
 template <typename T>
-void Release(std::vector<T>& buffer) {
+void FreeBuffer(std::vector<T>& buffer) {
   std::vector<T>().swap(buffer);
 }
 
@@ -62,11 +62,11 @@ void TRestartCopy::Keep(std::span<const TSample> samples) {
   if (StoreExactly<TWhole>(samples, whole_)) {
     width_ = TWidth::Int16;
   } else {
-    Release(whole_);
+    FreeBuffer(whole_);
     width_ = StoreExactly<TSingle>(samples, single_) ? TWidth::Float : TWidth::Full;
   }
-  if (width_ != TWidth::Float) Release(single_);
-  if (width_ == TWidth::Full) full_.assign(samples.begin(), samples.end()); else Release(full_);
+  if (width_ != TWidth::Float) FreeBuffer(single_);
+  if (width_ == TWidth::Full) full_.assign(samples.begin(), samples.end()); else FreeBuffer(full_);
 }
 
 void TRestartCopy::Resize(std::size_t count) {
@@ -76,6 +76,14 @@ void TRestartCopy::Resize(std::size_t count) {
     case TWidth::Float: single_.resize(count); break;
     case TWidth::Full: full_.resize(count); break;
   }
+}
+
+void TRestartCopy::Release() {
+  size_ = 0;
+  width_ = TWidth::Int16;
+  FreeBuffer(whole_);
+  FreeBuffer(single_);
+  FreeBuffer(full_);
 }
 
 std::size_t TRestartCopy::Bytes() const {

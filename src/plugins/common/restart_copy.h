@@ -18,6 +18,8 @@ class TRestartCopy {
   void Keep(std::span<const TSample> samples);
   // Grows with zeros or shrinks to `count` samples (a profile that changed size before a restart).
   void Resize(std::size_t count);
+  // Frees what was kept.
+  void Release();
   std::size_t Size() const { return size_; }
   TWidth Width() const { return width_; }
   std::size_t Bytes() const;

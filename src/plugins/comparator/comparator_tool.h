@@ -22,6 +22,7 @@ class TComparatorTool final : public TParameterTool<long double, TComparatorForm
 
  protected:
   void Process(std::span<TSample> block, std::int64_t traces, std::int32_t longTrace) override;
+  TRestartFeed RestartFeed() const override { return TRestartFeed::TraceRuns; }
   void WritePayloadTo(TByteStream& stream) override { WriteThreshold(stream, Params()); }
   void ReadPayloadFrom(TByteStream& stream) override { Params() = ReadThreshold(stream); }
 

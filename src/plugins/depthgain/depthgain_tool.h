@@ -21,6 +21,7 @@ class TDepthgain final : public TParameterTool<TListOfDots, TDepthgainDialog> {
 
  protected:
   void Process(std::span<TSample> block, std::int64_t traces, std::int32_t longTrace) override;
+  TRestartFeed RestartFeed() const override { return TRestartFeed::TraceByTrace; }
   void WritePayloadTo(TByteStream& stream) override;
   void ReadPayloadFrom(TByteStream& stream) override;
 };

@@ -16,6 +16,7 @@ class TLikener final : public TParameterTool<TBases, TDlgForm> {
 
  protected:
   void Process(std::span<TSample> block, std::int64_t traces, std::int32_t longTrace) override;
+  TRestartFeed RestartFeed() const override { return TRestartFeed::TraceByTrace; }
   void WritePayloadTo(TByteStream& stream) override { WriteBases(stream, Params()); }
   void ReadPayloadFrom(TByteStream& stream) override { Params() = ReadBases(stream); }
 };

@@ -31,6 +31,7 @@ class TWavelet final : public TParameterTool<TWaveletParameters, TDlgForm> {
 
  protected:
   void Process(std::span<TSample> block, std::int64_t traces, std::int32_t longTrace) override;
+  TRestartFeed RestartFeed() const override { return TRestartFeed::TraceByTrace; }
   void WritePayloadTo(TByteStream& stream) override;
   void ReadPayloadFrom(TByteStream& stream) override;
 

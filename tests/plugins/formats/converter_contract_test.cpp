@@ -34,7 +34,7 @@ TEST_P(ConverterContract, ProbesAsAnImportExportPlugin) {
   const auto library = TPluginLibrary::Open(std::string(DORVANE_BIN_DIR) + "/plugins/" + GetParam().library + ".so");
   ASSERT_TRUE(library);
   TToolPtr converter = library->CreateObject();
-  EXPECT_EQ(converter->GetVersion(), 8);
+  EXPECT_EQ(converter->GetVersion(), plugin::kInterfaceVersion);
   EXPECT_EQ(Text(*converter, 0), "ExportImport");
   EXPECT_EQ(Text(*converter, 1), GetParam().name);
   EXPECT_EQ(Text(*converter, 5), GetParam().importCaption);
