@@ -249,6 +249,17 @@ surwey windows!</source>
     </message>
 </context>
 <context>
+    <name>THelp</name>
+    <message>
+        <source>The help file &quot;%1&quot; is missing.</source>
+        <translation>Файл справки «%1» не найден.</translation>
+    </message>
+    <message>
+        <source>No program could show the help file &quot;%1&quot;.</source>
+        <translation>Не найдена программа для показа файла справки «%1».</translation>
+    </message>
+</context>
+<context>
     <name>dorvane::TD3ProjectsForm</name>
     <message>
         <source>Radar Data Files (*.zarn);;Radar Settings Files (*.stt)</source>

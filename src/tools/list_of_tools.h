@@ -19,8 +19,7 @@ class T2Dview;
 
 constexpr char kPluginFolder[] = "plugins";
 constexpr char kPluginSuffix[] = ".so";
-// The version byte of tool-list files; it stays when the plug-in interface grows without changing the blocks,
-// so lists written before still load.
+// The version byte of tool-list files: the interface version their blocks were written by.
 constexpr std::uint8_t kToolListVersion = 8;
 
 struct TDscrTool {

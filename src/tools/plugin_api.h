@@ -8,7 +8,7 @@
 
 namespace dorvane::plugin {
 
-constexpr std::uint8_t kInterfaceVersion = 9;
+constexpr std::uint8_t kInterfaceVersion = 8;
 constexpr int kToolChangedMessage = 1425;  // a parameter of the current tool changed: re-run from it
 constexpr int kFitHeightMessage = 1426;    // Depthgain asks the profile window to fit its height
 constexpr std::int32_t kLanguageEnglish = 1033;
@@ -122,9 +122,6 @@ class IPlugin {
   virtual bool GetExecuting() = 0;
   virtual void SetExecuting(bool executing) = 0;
   virtual bool GetUsesArea() = 0;
-  // Whether Execute(false) keeps the tool's input for a later Execute(true) (the default). The host asks it
-  // only of the tools a restart can start from; false also frees the copy held.
-  virtual void KeepRestartCopy(bool keep) = 0;
   virtual ~IPlugin() = default;
 };
 
@@ -134,4 +131,7 @@ extern "C" {
 // Every library exports both by name. The caller owns the object and frees it with DestroyTool.
 dorvane::plugin::IPlugin* GetTool();
 void DestroyTool(dorvane::plugin::IPlugin* tool);
+// Optional: whether Execute(false) keeps the tool's input for a later Execute(true), as every tool does
+// unless told otherwise; false also frees the copy held. A library without it keeps its copies.
+void KeepRestartCopy(dorvane::plugin::IPlugin* tool, bool keep);
 }

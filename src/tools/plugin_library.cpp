@@ -13,8 +13,19 @@ void TToolDeleter::operator()(plugin::IPlugin* tool) const {
   }
 }
 
-TPluginLibrary::TPluginLibrary(TPasskey, void* handle, std::string path, TGetTool getTool, TDestroyTool destroyTool)
-    : handle_(handle), path_(std::move(path)), getTool_(getTool), destroyTool_(destroyTool) {}
+bool KeepRestartCopy(const TToolPtr& tool, bool keep) {
+  if (!tool || !tool.get_deleter().keepRestartCopy) return false;
+  tool.get_deleter().keepRestartCopy(tool.get(), keep);
+  return true;
+}
+
+TPluginLibrary::TPluginLibrary(TPasskey, void* handle, std::string path, TGetTool getTool, TDestroyTool destroyTool,
+                               TKeepRestartCopy keepRestartCopy)
+    : handle_(handle),
+      path_(std::move(path)),
+      getTool_(getTool),
+      destroyTool_(destroyTool),
+      keepRestartCopy_(keepRestartCopy) {}
 
 std::shared_ptr<TPluginLibrary> TPluginLibrary::Open(const std::string& path) {
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -25,13 +36,14 @@ std::shared_ptr<TPluginLibrary> TPluginLibrary::Open(const std::string& path) {
     return nullptr;
   }
   auto destroyTool = reinterpret_cast<TDestroyTool>(dlsym(handle, "DestroyTool"));
-  return std::make_shared<TPluginLibrary>(TPasskey{}, handle, path, getTool, destroyTool);
+  auto keepRestartCopy = reinterpret_cast<TKeepRestartCopy>(dlsym(handle, "KeepRestartCopy"));
+  return std::make_shared<TPluginLibrary>(TPasskey{}, handle, path, getTool, destroyTool, keepRestartCopy);
 }
 
 TPluginLibrary::~TPluginLibrary() { dlclose(handle_); }
 
 TToolPtr TPluginLibrary::CreateObject() const {
-  return TToolPtr(getTool_(), TToolDeleter{shared_from_this()});
+  return TToolPtr(getTool_(), TToolDeleter{shared_from_this(), keepRestartCopy_});
 }
 
 void TPluginLibrary::DestroyObject(plugin::IPlugin* tool) const {

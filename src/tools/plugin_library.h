@@ -13,11 +13,18 @@ namespace dorvane {
 
 class TPluginLibrary;
 
+using TKeepRestartCopy = void (*)(plugin::IPlugin*, bool);
+
 struct TToolDeleter {
   std::shared_ptr<const TPluginLibrary> library;  // none: an object of the host itself (tests)
+  TKeepRestartCopy keepRestartCopy = nullptr;      // the library's optional export
   void operator()(plugin::IPlugin* tool) const;
 };
 using TToolPtr = std::unique_ptr<plugin::IPlugin, TToolDeleter>;
+
+// Tells a tool whether Execute(false) keeps its input for a restart. False when its library cannot be told:
+// such a tool keeps every copy.
+bool KeepRestartCopy(const TToolPtr& tool, bool keep);
 
 class TPluginLibrary : public std::enable_shared_from_this<TPluginLibrary> {
   struct TPasskey {};
@@ -28,7 +35,8 @@ class TPluginLibrary : public std::enable_shared_from_this<TPluginLibrary> {
   using TGetTool = plugin::IPlugin* (*)();
   using TDestroyTool = void (*)(plugin::IPlugin*);
   // Only through Open.
-  TPluginLibrary(TPasskey, void* handle, std::string path, TGetTool getTool, TDestroyTool destroyTool);
+  TPluginLibrary(TPasskey, void* handle, std::string path, TGetTool getTool, TDestroyTool destroyTool,
+                 TKeepRestartCopy keepRestartCopy);
   TPluginLibrary(const TPluginLibrary&) = delete;
   TPluginLibrary& operator=(const TPluginLibrary&) = delete;
   ~TPluginLibrary();
@@ -43,6 +51,7 @@ class TPluginLibrary : public std::enable_shared_from_this<TPluginLibrary> {
   std::string path_;
   TGetTool getTool_;
   TDestroyTool destroyTool_;
+  TKeepRestartCopy keepRestartCopy_;
 };
 
 // An error raised inside a plug-in, with its text copied into the host: the library's own error object may

@@ -94,8 +94,7 @@ void TToolChain::ReleaseRestartCopies(int spared) {
   for (int i = 0; i < Count(); ++i) {
     TChainEntry& entry = entries_[static_cast<std::size_t>(i)];
     if (!entry.tool || i == currentIndex_ || i == spared) continue;
-    CallPlugin([&] { entry.tool->KeepRestartCopy(false); });
-    entry.primed = false;
+    if (CallPlugin([&] { return KeepRestartCopy(entry.tool, false); })) entry.primed = false;
   }
 }
 
@@ -117,10 +116,11 @@ void TToolChain::ExecuteEntry(int index, bool restart) {
   insideTool_ = true;
   plugin::IPlugin* tool = entries_[at].tool.get();
   const bool keep = index == currentIndex_;
-  if (!restart) CallPlugin([&] { tool->KeepRestartCopy(keep); });
+  bool told = true;
+  if (!restart) told = CallPlugin([&] { return KeepRestartCopy(entries_[at].tool, keep); });
   CallPlugin([&] { tool->Execute(restart); });
-  if (!keep) CallPlugin([&] { tool->KeepRestartCopy(false); });
-  entries_[at].primed = keep;
+  if (!keep) told = CallPlugin([&] { return KeepRestartCopy(entries_[at].tool, false); });
+  entries_[at].primed = keep || !told;
 }
 
 void TToolChain::RunTools(int k) {

@@ -133,6 +133,25 @@ TEST_P(PluginContract, RestartRepeatsTheLastResult) {
   EXPECT_EQ(host.samples, result);
 }
 
+// The chain tells every tool but the current one to keep no copy of its input; told so, a tool still gives
+// the same result, and keeps its input again once told to.
+TEST_P(PluginContract, AToolToldToKeepNoCopyProcessesAlikeAndKeepsOneWhenToldAgain) {
+  std::vector<TSample> samples(64 * 40);
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = std::cos(i * 0.7) * 800;
+  TFakeProfileHost keeping(samples, 64), sparing(samples, 64);
+  NewTool(keeping)->Execute(false);
+  TToolPtr tool = NewTool(sparing);
+  ASSERT_TRUE(KeepRestartCopy(tool, false)) << "the library exports KeepRestartCopy";
+  tool->Execute(false);
+  EXPECT_EQ(sparing.samples, keeping.samples);
+  ASSERT_TRUE(KeepRestartCopy(tool, true));
+  sparing.samples = samples;
+  tool->Execute(false);
+  sparing.samples.assign(samples.size(), 5.0L);
+  tool->Execute(true);
+  EXPECT_EQ(sparing.samples, keeping.samples);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLibrary, PluginContract, ::testing::ValuesIn(PluginFiles()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                            std::string name = std::filesystem::path(info.param).stem().string();

@@ -44,7 +44,7 @@ class TRecordingTool final : public plugin::IPlugin {
     if (!keeps_) std::vector<TSample>().swap(input_);
     if (onExecute) onExecute();
   }
-  void KeepRestartCopy(bool keep) override {
+  void KeepRestartCopy(bool keep) {
     keeps_ = keep;
     if (!keep) std::vector<TSample>().swap(input_);
   }
@@ -87,7 +87,9 @@ class ChainTest : public ::testing::Test {
     auto tool = std::make_unique<TRecordingTool>(name, log, offset);
     TRecordingTool* raw = tool.get();
     raw->SetProfile(&host);
-    chain.Append(TToolPtr(tool.release(), TToolDeleter{}));
+    chain.Append(TToolPtr(tool.release(), TToolDeleter{nullptr, [](plugin::IPlugin* self, bool keep) {
+                                                         static_cast<TRecordingTool*>(self)->KeepRestartCopy(keep);
+                                                       }}));
     return raw;
   }
   std::string Path(const std::string& name) const { return (dir / name).string(); }

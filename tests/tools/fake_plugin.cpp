@@ -112,7 +112,6 @@ class TFakeTool final : public IPlugin {
   bool GetExecuting() override { return executing_; }
   void SetExecuting(bool executing) override { executing_ = executing; }
   bool GetUsesArea() override { return false; }
-  void KeepRestartCopy(bool) override {}
 
  private:
   IHostProfile* profile_ = nullptr;

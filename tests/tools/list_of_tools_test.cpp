@@ -41,10 +41,10 @@ TEST(ListOfTools, SlicerLeavesTheSegYLibraryOut) {
   EXPECT_EQ(Names(registry), (std::vector<std::string>{"Dup", "Dup", "Fake", "Background Remover with Window"}));
 }
 
-TEST(ListOfTools, ProbeRejectsWhatIsNoPluginOfTheHostsVersion) {
+TEST(ListOfTools, ProbeRejectsWhatIsNoPluginOfVersionEight) {
   TListOfTools registry;
   for (const char* file : {"Broken.so", "NoGetTool.so", "OddKind.so", "ThrowsInGetTool.so", "ThrowsInVersion.so",
-                           "Version7.so", "Version10.so", "Missing.so"})
+                           "Version7.so", "Version9.so", "Missing.so"})
     EXPECT_FALSE(registry.RegisterPlugin(std::string(FAKE_PROGRAM_DIR) + "/plugins/" + file)) << file;
   EXPECT_EQ(registry.Count(), 0);
   EXPECT_EQ(registry.ExImCount(), 0);

@@ -53,7 +53,6 @@ class TAreaTool final : public plugin::IPlugin {
   bool GetExecuting() override { return true; }
   void SetExecuting(bool) override {}
   bool GetUsesArea() override { return usesArea; }
-  void KeepRestartCopy(bool) override {}
 
  private:
   plugin::IHostProfile* profile_ = nullptr;

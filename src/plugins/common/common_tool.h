@@ -57,7 +57,8 @@ class TCommonTool : public TPlugin {
   void SetCaption(const char* caption) override;
   bool GetExecuting() override { return executing_; }
   void SetExecuting(bool executing) override { executing_ = executing; }
-  void KeepRestartCopy(bool keep) override;
+  // The library export KeepRestartCopy.
+  void KeepRestartCopy(bool keep);
 
   const std::string& ToolName() const { return toolName_; }
   const std::string& Caption() const { return caption_; }  // Windows-1251
@@ -121,11 +122,15 @@ class TCommonTool : public TPlugin {
 
 }  // namespace dorvane
 
-// Defines the two exports of a tool library for its one tool class.
+// Defines the exports of a tool library for its one tool class.
 #define DORVANE_TOOL_LIBRARY(ToolClass)                                                           \
   extern "C" __attribute__((visibility("default"))) dorvane::plugin::IPlugin* GetTool() {        \
     return std::make_unique<ToolClass>().release();                                               \
   }                                                                                               \
   extern "C" __attribute__((visibility("default"))) void DestroyTool(dorvane::plugin::IPlugin* tool) { \
     std::unique_ptr<dorvane::plugin::IPlugin> owned(tool);                                        \
+  }                                                                                               \
+  extern "C" __attribute__((visibility("default"))) void KeepRestartCopy(dorvane::plugin::IPlugin* tool, \
+                                                                        bool keep) {              \
+    static_cast<ToolClass*>(tool)->KeepRestartCopy(keep);                                         \
   }

@@ -48,7 +48,6 @@ class TConverterPlugin final : public plugin::IPlugin {
   bool GetExecuting() override { return false; }
   void SetExecuting(bool) override {}
   bool GetUsesArea() override { return false; }
-  void KeepRestartCopy(bool) override {}
 
  private:
   const TConverterTexts& TextsFor(plugin::IHostApplication& host) const;
