@@ -1,7 +1,7 @@
 # The Russian language modules: each translation source data/translations/NAME_ru.ts becomes NAME.RUS beside the
 # program or plug-in library it translates (Dorvane2.RUS, slicer3d.RUS, plugins/Abs.RUS, ...).
 # scripts/update_translations refreshes the sources from the code; the test "translations_complete" fails while
-# any text is left untranslated.
+# any text is left untranslated, "translations_current" while a text of the code is missing from the sources.
 set(DORVANE_PROGRAM_TRANSLATIONS Dorvane2 slicer3d)
 set(DORVANE_PLUGIN_TRANSLATIONS Abs Comparator Likener Depthgain Quibo)
 set(DORVANE_TRANSLATION_SOURCES)
@@ -28,4 +28,5 @@ add_dependencies(dorvane_translations dorvane_data)
 if(DORVANE_WITH_TESTS)
   add_test(NAME translations_complete
     COMMAND ${CMAKE_SOURCE_DIR}/scripts/check_translations $<TARGET_FILE:Qt6::lrelease> ${DORVANE_TRANSLATION_SOURCES})
+  add_test(NAME translations_current COMMAND ${CMAKE_SOURCE_DIR}/scripts/update_translations --check)
 endif()
