@@ -220,8 +220,11 @@ TMainForm::TMainForm(TMainFormOptions options, QWidget* parent)
 
 TMainForm::~TMainForm() {
   if (!configurationWritten_) WriteConfiguration();
-  // The tools of the profile windows live in the registry's libraries: the windows go first.
-  qDeleteAll(mdi_->subWindowList());
+  // The tools of the profile windows live in the registry's libraries, and the windows call us as they go:
+  // they go first, with those closed but not yet deleted, which the area no longer lists.
+  qDeleteAll(mdi_->findChildren<QMdiSubWindow*>());
+  // The acquisition wiring is our child and unregisters itself from us as it goes: it goes while we are whole.
+  delete acquisition_;
   TProfileEnvironment::Current().preferredType.reset();
   TProfileEnvironment::Current().playTraceSound = nullptr;
 }

@@ -91,7 +91,8 @@ TD3ProjectsForm::TD3ProjectsForm(const TSlicerOptions& options, QWidget* parent)
   ActiveWindowChanged(nullptr);
 }
 
-TD3ProjectsForm::~TD3ProjectsForm() = default;
+// Closing the sub-windows as the area goes activates others: no longer ours to follow.
+TD3ProjectsForm::~TD3ProjectsForm() { disconnect(MdiArea, nullptr, this, nullptr); }
 
 void TD3ProjectsForm::BuildActions() {
   LoadPictures();

@@ -3,6 +3,17 @@
 #include <dlfcn.h>
 
 namespace dorvane {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under the address sanitizer a closed library stays mapped: what its globals hold stays reachable for the
+// leak check, and its frames stay readable in reports.
+constexpr int kKeepMapped = RTLD_NODELETE;
+#else
+constexpr int kKeepMapped = 0;
+#endif
+
+}  // namespace
 
 void TToolDeleter::operator()(plugin::IPlugin* tool) const {
   if (tool == nullptr) return;
@@ -28,7 +39,7 @@ TPluginLibrary::TPluginLibrary(TPasskey, void* handle, std::string path, TGetToo
       keepRestartCopy_(keepRestartCopy) {}
 
 std::shared_ptr<TPluginLibrary> TPluginLibrary::Open(const std::string& path) {
-  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | kKeepMapped);
   if (handle == nullptr) return nullptr;
   auto getTool = reinterpret_cast<TGetTool>(dlsym(handle, "GetTool"));
   if (getTool == nullptr) {

@@ -108,6 +108,9 @@ void TInfoForm::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
+// The zoom box's edit loses the focus as the window goes and reports its item: no longer ours to apply.
+TInfoForm::~TInfoForm() { disconnect(zoomBox_, nullptr, this, nullptr); }
+
 void TInfoForm::SetView(TView2DForm* view) {
   view_ = view;
   ShowViewState();

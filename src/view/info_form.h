@@ -22,6 +22,7 @@ class TInfoForm final : public QWidget {
 
  public:
   explicit TInfoForm(QWidget* parent = nullptr);
+  ~TInfoForm() override;
 
   // The window whose state is shown and whose zoom the box sets; nullptr when no profile window is active.
   void SetView(TView2DForm* view);

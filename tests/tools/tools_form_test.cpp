@@ -227,6 +227,7 @@ TEST_F(ToolsForm, SaveSetApplyStencilAndClearSet) {
   EXPECT_TRUE(TreeTexts().isEmpty());
   EXPECT_EQ(other.ExDat(), (std::vector<TSample>{10, 20}));
   EXPECT_EQ(form.StencilBox()->currentIndex(), 0);
+  form.SetChain(nullptr);  // the other chain goes before the form
 }
 
 TEST_F(ToolsForm, CloseQuestionSavesTheToolList) {
