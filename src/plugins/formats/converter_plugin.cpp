@@ -68,6 +68,33 @@ void WriteDisplayList(const std::string& profilePath, int contrast) {
   stream.Commit();
 }
 
+// The language of the profile window the host hands over, with this library's language module installed for
+// one import or export: every converter's module holds the shared texts, so none may stay behind to answer
+// for another converter in another language.
+class TLanguageScope {
+ public:
+  explicit TLanguageScope(plugin::IHostApplication& host) {
+    const plugin::IHostProfile* profile = host.ActiveProfile();
+    language_ = profile != nullptr ? profile->Language() : plugin::kLanguageEnglish;
+    SwitchLanguageModule(language_);
+  }
+  TLanguageScope(const TLanguageScope&) = delete;
+  TLanguageScope& operator=(const TLanguageScope&) = delete;
+  ~TLanguageScope() { SwitchLanguageModule(plugin::kLanguageEnglish); }
+  std::int32_t Language() const { return language_; }
+
+ private:
+  std::int32_t language_ = plugin::kLanguageEnglish;
+};
+
+void Report(plugin::IHostApplication& host, const TForeignProfile& profile) {
+  for (const TUserText& line : ReportLines(profile)) host.Report(Translated(line).toUtf8().constData());
+}
+
+void ShowError(plugin::IHostApplication& host, const std::exception& error) {
+  host.ShowError(ErrorText(error).toUtf8().constData());
+}
+
 }  // namespace
 
 std::vector<TUserText> ReportLines(const TForeignProfile& profile) {
@@ -97,31 +124,13 @@ void TConverterPlugin::GetText(std::uint32_t kind, char* buffer, std::int32_t si
   std::memcpy(buffer, text.data(), std::min<std::size_t>(text.size(), static_cast<std::size_t>(size)));
 }
 
-std::int32_t TConverterPlugin::LanguageOf(plugin::IHostApplication& host) const {
-  const plugin::IHostProfile* profile = host.ActiveProfile();
-  const std::int32_t language = profile != nullptr ? profile->Language() : plugin::kLanguageEnglish;
-  SwitchLanguageModule(language);
-  return language;
-}
-
 const TConverterTexts& TConverterPlugin::TextsFor(std::int32_t language) const {
   return language == plugin::kLanguageRussian ? description_.russian : description_.english;
 }
 
-namespace {
-
-void Report(plugin::IHostApplication& host, const TForeignProfile& profile) {
-  for (const TUserText& line : ReportLines(profile)) host.Report(Translated(line).toUtf8().constData());
-}
-
-void ShowError(plugin::IHostApplication& host, const std::exception& error) {
-  host.ShowError(ErrorText(error).toUtf8().constData());
-}
-
-}  // namespace
-
 void TConverterPlugin::Import(plugin::IHostApplication& host) {
-  const TConverterTexts& texts = TextsFor(LanguageOf(host));
+  const TLanguageScope language(host);
+  const TConverterTexts& texts = TextsFor(language.Language());
   const std::string path = ChosenPath(host, false, texts.importCaption, texts.fileFilter);
   if (path.empty()) return;
   try {
@@ -140,7 +149,8 @@ void TConverterPlugin::Import(plugin::IHostApplication& host) {
 
 void TConverterPlugin::Export(plugin::IHostApplication& host) {
   if (!description_.write) return;
-  const TConverterTexts& texts = TextsFor(LanguageOf(host));
+  const TLanguageScope language(host);
+  const TConverterTexts& texts = TextsFor(language.Language());
   const std::string path = ChosenPath(host, true, texts.exportCaption, texts.fileFilter);
   if (path.empty()) return;
   try {
@@ -148,7 +158,8 @@ void TConverterPlugin::Export(plugin::IHostApplication& host) {
     if (!host.WriteActiveProfile(active.Path().c_str())) return;
     TForeignProfile profile = ReadZarn(active.Path(), fs::path(path).filename().string(), TProfileEnvironment::Current());
     profile.unmapped = description_.write(profile, path);
-    profile.mapped = {FormatText(QT_TRANSLATE_NOOP("Core", "survey window -> sample interval")), FormatText(QT_TRANSLATE_NOOP("Core", "trace numbers")),
+    profile.mapped = {FormatText(QT_TRANSLATE_NOOP("Core", "survey window -> sample interval")),
+                      FormatText(QT_TRANSLATE_NOOP("Core", "trace numbers")),
                       FormatText(QT_TRANSLATE_NOOP("Core", "step -> distances along the line")),
                       FormatText(QT_TRANSLATE_NOOP("Core", "stacking -> vertically summed traces")),
                       FormatText(QT_TRANSLATE_NOOP("Core", "comment and markers -> text header"))};

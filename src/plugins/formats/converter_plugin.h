@@ -50,8 +50,6 @@ class TConverterPlugin final : public plugin::IPlugin {
   bool GetUsesArea() override { return false; }
 
  private:
-  // The language of the profile window the host hands over; its language module goes in for the texts.
-  std::int32_t LanguageOf(plugin::IHostApplication& host) const;
   const TConverterTexts& TextsFor(std::int32_t language) const;
   TConverterDescription description_;
 };
