@@ -14,7 +14,8 @@ void TByteReader::Fail(const std::string& field, const TUserText& problem) const
 }
 
 void TByteReader::Need(std::uint64_t offset, std::uint64_t count, const char* field) const {
-  if (offset > bytes_.size() || count > bytes_.size() - offset) Fail(field, FormatText(QT_TRANSLATE_NOOP("Core", "lies beyond the end of the file")));
+  if (offset > bytes_.size() || count > bytes_.size() - offset)
+    Fail(field, FormatText(QT_TRANSLATE_NOOP("Core", "lies beyond the end of the file")));
 }
 
 std::span<const std::uint8_t> TByteReader::Bytes(std::uint64_t offset, std::uint64_t count, const char* field) const {

@@ -99,9 +99,11 @@ void ShowError(plugin::IHostApplication& host, const std::exception& error) {
 
 std::vector<TUserText> ReportLines(const TForeignProfile& profile) {
   std::vector<TUserText> lines;
-  lines.push_back(FormatText(QT_TRANSLATE_NOOP("Core", "%1: %2 traces of %3 samples"), {profile.name, std::to_string(profile.Traces()),
-                                                                   std::to_string(profile.samplesPerTrace)}));
-  for (const TUserText& line : profile.mapped) lines.push_back(TUserText(QT_TRANSLATE_NOOP("Core", "  mapped: %1"), {line}));
+  lines.push_back(
+      FormatText(QT_TRANSLATE_NOOP("Core", "%1: %2 traces of %3 samples"),
+                 {profile.name, std::to_string(profile.Traces()), std::to_string(profile.samplesPerTrace)}));
+  for (const TUserText& line : profile.mapped)
+    lines.push_back(TUserText(QT_TRANSLATE_NOOP("Core", "  mapped: %1"), {line}));
   for (const TUserText& line : profile.unmapped)
     lines.push_back(TUserText(QT_TRANSLATE_NOOP("Core", "  not mapped: %1"), {line}));
   return lines;
@@ -163,8 +165,8 @@ void TConverterPlugin::Export(plugin::IHostApplication& host) {
                       FormatText(QT_TRANSLATE_NOOP("Core", "step -> distances along the line")),
                       FormatText(QT_TRANSLATE_NOOP("Core", "stacking -> vertically summed traces")),
                       FormatText(QT_TRANSLATE_NOOP("Core", "comment and markers -> text header"))};
-    profile.unmapped.push_back(
-        FormatText(QT_TRANSLATE_NOOP("Core", "speed, gain curve, radar model, null depth: the file has no field for them")));
+    profile.unmapped.push_back(FormatText(
+        QT_TRANSLATE_NOOP("Core", "speed, gain curve, radar model, null depth: the file has no field for them")));
     Report(host, profile);
   } catch (const std::exception& error) {
     ShowError(host, error);

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -41,8 +40,12 @@ std::vector<std::uint8_t> ReadBytes(const fs::path& path, std::uintmax_t limit) 
   if (!file) throw TFormatError(SystemFailure(QT_TRANSLATE_NOOP("Core", "%1: cannot be opened (%2)"), path));
   std::error_code error;
   const std::uintmax_t size = fs::file_size(path, error);
-  if (error) throw TFormatError(FormatText(QT_TRANSLATE_NOOP("Core", "%1: cannot be opened (%2)"), {NameOf(path), error.message()}));
-  if (size > limit) throw TFormatError(FormatText(QT_TRANSLATE_NOOP("Core", "%1: file size is larger than a profile can keep"), {NameOf(path)}));
+  if (error)
+    throw TFormatError(
+        FormatText(QT_TRANSLATE_NOOP("Core", "%1: cannot be opened (%2)"), {NameOf(path), error.message()}));
+  if (size > limit)
+    throw TFormatError(
+        FormatText(QT_TRANSLATE_NOOP("Core", "%1: file size is larger than a profile can keep"), {NameOf(path)}));
   std::vector<std::uint8_t> bytes(size);
   if (size > 0 && std::fread(bytes.data(), 1, size, file.get()) != size)
     throw TFormatError(SystemFailure(QT_TRANSLATE_NOOP("Core", "%1: cannot be read (%2)"), path));
@@ -91,7 +94,8 @@ std::vector<TForeignProfile> ReadForeignFile(const std::string& path) {
     case TForeignFormat::segy:
     case TForeignFormat::none: break;
   }
-  throw TFormatError(FormatText(QT_TRANSLATE_NOOP("Core", "%1: extension is not one of DZT, DT1, HD, RD3, RAD"), {NameOf(path)}));
+  throw TFormatError(
+      FormatText(QT_TRANSLATE_NOOP("Core", "%1: extension is not one of DZT, DT1, HD, RD3, RAD"), {NameOf(path)}));
 }
 
 }  // namespace dorvane::formats

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <sstream>
 
 #include "plugins/formats/byte_reader.h"
 #include "plugins/formats/unit_text.h"
@@ -52,7 +51,8 @@ std::optional<double> TTextHeader::Number(const std::string& key) const {
   const char* end = value->data() + value->size();
   const auto [rest, error] = std::from_chars(value->data(), end, number);
   if (error != std::errc() || rest == value->data() || !std::isfinite(number))
-    throw TFormatError(FieldMessage(fileName_, key, FormatText(QT_TRANSLATE_NOOP("Core", "is not a number: \"%1\""), {*value})));
+    throw TFormatError(
+        FieldMessage(fileName_, key, FormatText(QT_TRANSLATE_NOOP("Core", "is not a number: \"%1\""), {*value})));
   return number;
 }
 
@@ -61,7 +61,8 @@ double TTextHeader::Required(const std::string& key, double low, double high) co
   if (!number) throw TFormatError(FieldMessage(fileName_, key, FormatText(QT_TRANSLATE_NOOP("Core", "is missing"))));
   if (*number < low || *number > high) {
     throw TFormatError(FieldMessage(fileName_, key,
-                                    FormatText(QT_TRANSLATE_NOOP("Core", "is out of range (%1, expected %2 to %3)"), {NumberText(*number), NumberText(low), NumberText(high)})));
+                                    FormatText(QT_TRANSLATE_NOOP("Core", "is out of range (%1, expected %2 to %3)"),
+                                               {NumberText(*number), NumberText(low), NumberText(high)})));
   }
   return *number;
 }
