@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <sstream>
 
 #include "plugins/formats/byte_reader.h"
 #include "plugins/formats/unit_text.h"
