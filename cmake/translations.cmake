@@ -3,7 +3,7 @@
 # scripts/update_translations refreshes the sources from the code; the test "translations_complete" fails while
 # any text is left untranslated, "translations_current" while a text of the code is missing from the sources.
 set(DORVANE_PROGRAM_TRANSLATIONS Dorvane2 slicer3d)
-set(DORVANE_PLUGIN_TRANSLATIONS Abs Comparator Likener Depthgain Quibo)
+set(DORVANE_PLUGIN_TRANSLATIONS Abs Comparator Likener Depthgain Quibo Dzt Dt1 Rd3 SegY)
 set(DORVANE_TRANSLATION_SOURCES)
 set(DORVANE_LANGUAGE_MODULES)
 set(DORVANE_PROGRAM_LANGUAGE_MODULES)  # those beside the programs, not the plug-ins

@@ -4,16 +4,18 @@
 
 namespace dorvane::formats {
 
-std::string FieldMessage(const std::string& fileName, const std::string& field, const std::string& problem) {
-  return fileName + ": " + field + " " + problem;
+TUserText FieldMessage(const std::string& fileName, const std::string& field, const TUserText& problem) {
+  return TUserText(QT_TRANSLATE_NOOP("Core", "%1: %2 %3"),
+                   {TUserText::Plain(fileName), TUserText::Plain(field), problem});
 }
 
-void TByteReader::Fail(const std::string& field, const std::string& problem) const {
+void TByteReader::Fail(const std::string& field, const TUserText& problem) const {
   throw TFormatError(FieldMessage(fileName_, field, problem));
 }
 
 void TByteReader::Need(std::uint64_t offset, std::uint64_t count, const char* field) const {
-  if (offset > bytes_.size() || count > bytes_.size() - offset) Fail(field, "lies beyond the end of the file");
+  if (offset > bytes_.size() || count > bytes_.size() - offset)
+    Fail(field, FormatText(QT_TRANSLATE_NOOP("Core", "lies beyond the end of the file")));
 }
 
 std::span<const std::uint8_t> TByteReader::Bytes(std::uint64_t offset, std::uint64_t count, const char* field) const {

@@ -25,7 +25,7 @@ class TByteReader {
   std::uint32_t U32(std::uint64_t offset, const char* field) const;
   float F32(std::uint64_t offset, const char* field) const;
   double F64(std::uint64_t offset, const char* field) const;
-  [[noreturn]] void Fail(const std::string& field, const std::string& problem) const;
+  [[noreturn]] void Fail(const std::string& field, const TUserText& problem) const;
 
  private:
   std::span<const std::uint8_t> bytes_;
@@ -33,6 +33,6 @@ class TByteReader {
 };
 
 // "FILE: FIELD PROBLEM", the one line every reader reports.
-std::string FieldMessage(const std::string& fileName, const std::string& field, const std::string& problem);
+TUserText FieldMessage(const std::string& fileName, const std::string& field, const TUserText& problem);
 
 }  // namespace dorvane::formats

@@ -13,6 +13,8 @@
 #include "profile/profile_container.h"
 #include "tools/list_of_tools.h"
 #include "tools/tool_chain.h"
+#include "ui/language_module.h"
+#include "ui/translated_text.h"
 
 namespace dorvane::formats {
 namespace {
@@ -66,14 +68,44 @@ void WriteDisplayList(const std::string& profilePath, int contrast) {
   stream.Commit();
 }
 
+// The language of the profile window the host hands over, with this library's language module installed for
+// one import or export: every converter's module holds the shared texts, so none may stay behind to answer
+// for another converter in another language.
+class TLanguageScope {
+ public:
+  explicit TLanguageScope(plugin::IHostApplication& host) {
+    const plugin::IHostProfile* profile = host.ActiveProfile();
+    language_ = profile != nullptr ? profile->Language() : plugin::kLanguageEnglish;
+    SwitchLanguageModule(language_);
+  }
+  TLanguageScope(const TLanguageScope&) = delete;
+  TLanguageScope& operator=(const TLanguageScope&) = delete;
+  ~TLanguageScope() { SwitchLanguageModule(plugin::kLanguageEnglish); }
+  std::int32_t Language() const { return language_; }
+
+ private:
+  std::int32_t language_ = plugin::kLanguageEnglish;
+};
+
+void Report(plugin::IHostApplication& host, const TForeignProfile& profile) {
+  for (const TUserText& line : ReportLines(profile)) host.Report(Translated(line).toUtf8().constData());
+}
+
+void ShowError(plugin::IHostApplication& host, const std::exception& error) {
+  host.ShowError(ErrorText(error).toUtf8().constData());
+}
+
 }  // namespace
 
-std::vector<std::string> ReportLines(const TForeignProfile& profile) {
-  std::vector<std::string> lines;
-  lines.push_back(profile.name + ": " + std::to_string(profile.Traces()) + " traces of " +
-                  std::to_string(profile.samplesPerTrace) + " samples");
-  for (const std::string& line : profile.mapped) lines.push_back("  mapped: " + line);
-  for (const std::string& line : profile.unmapped) lines.push_back("  not mapped: " + line);
+std::vector<TUserText> ReportLines(const TForeignProfile& profile) {
+  std::vector<TUserText> lines;
+  lines.push_back(
+      FormatText(QT_TRANSLATE_NOOP("Core", "%1: %2 traces of %3 samples"),
+                 {profile.name, std::to_string(profile.Traces()), std::to_string(profile.samplesPerTrace)}));
+  for (const TUserText& line : profile.mapped)
+    lines.push_back(TUserText(QT_TRANSLATE_NOOP("Core", "  mapped: %1"), {line}));
+  for (const TUserText& line : profile.unmapped)
+    lines.push_back(TUserText(QT_TRANSLATE_NOOP("Core", "  not mapped: %1"), {line}));
   return lines;
 }
 
@@ -94,15 +126,13 @@ void TConverterPlugin::GetText(std::uint32_t kind, char* buffer, std::int32_t si
   std::memcpy(buffer, text.data(), std::min<std::size_t>(text.size(), static_cast<std::size_t>(size)));
 }
 
-// The file dialogs speak the language of the profile window the host hands over.
-const TConverterTexts& TConverterPlugin::TextsFor(plugin::IHostApplication& host) const {
-  const plugin::IHostProfile* profile = host.ActiveProfile();
-  const bool russian = profile != nullptr && profile->Language() == plugin::kLanguageRussian;
-  return russian ? description_.russian : description_.english;
+const TConverterTexts& TConverterPlugin::TextsFor(std::int32_t language) const {
+  return language == plugin::kLanguageRussian ? description_.russian : description_.english;
 }
 
 void TConverterPlugin::Import(plugin::IHostApplication& host) {
-  const TConverterTexts& texts = TextsFor(host);
+  const TLanguageScope language(host);
+  const TConverterTexts& texts = TextsFor(language.Language());
   const std::string path = ChosenPath(host, false, texts.importCaption, texts.fileFilter);
   if (path.empty()) return;
   try {
@@ -111,17 +141,18 @@ void TConverterPlugin::Import(plugin::IHostApplication& host) {
       TTemporaryProfile converted;
       const int contrast = WriteZarn(profiles[n], converted.Path(), TProfileEnvironment::Current());
       WriteDisplayList(converted.Path(), contrast);
-      for (const std::string& line : ReportLines(profiles[n])) host.Report(line.c_str());
+      Report(host, profiles[n]);
       if (!host.OpenConverted(converted.Path().c_str(), ProfileName(path, n).c_str())) return;
     }
   } catch (const std::exception& error) {
-    host.ShowError(error.what());
+    ShowError(host, error);
   }
 }
 
 void TConverterPlugin::Export(plugin::IHostApplication& host) {
   if (!description_.write) return;
-  const TConverterTexts& texts = TextsFor(host);
+  const TLanguageScope language(host);
+  const TConverterTexts& texts = TextsFor(language.Language());
   const std::string path = ChosenPath(host, true, texts.exportCaption, texts.fileFilter);
   if (path.empty()) return;
   try {
@@ -129,12 +160,16 @@ void TConverterPlugin::Export(plugin::IHostApplication& host) {
     if (!host.WriteActiveProfile(active.Path().c_str())) return;
     TForeignProfile profile = ReadZarn(active.Path(), fs::path(path).filename().string(), TProfileEnvironment::Current());
     profile.unmapped = description_.write(profile, path);
-    profile.mapped = {"survey window -> sample interval", "trace numbers", "step -> distances along the line",
-                      "stacking -> vertically summed traces", "comment and markers -> text header"};
-    profile.unmapped.push_back("speed, gain curve, radar model, null depth: the file has no field for them");
-    for (const std::string& line : ReportLines(profile)) host.Report(line.c_str());
+    profile.mapped = {FormatText(QT_TRANSLATE_NOOP("Core", "survey window -> sample interval")),
+                      FormatText(QT_TRANSLATE_NOOP("Core", "trace numbers")),
+                      FormatText(QT_TRANSLATE_NOOP("Core", "step -> distances along the line")),
+                      FormatText(QT_TRANSLATE_NOOP("Core", "stacking -> vertically summed traces")),
+                      FormatText(QT_TRANSLATE_NOOP("Core", "comment and markers -> text header"))};
+    profile.unmapped.push_back(FormatText(
+        QT_TRANSLATE_NOOP("Core", "speed, gain curve, radar model, null depth: the file has no field for them")));
+    Report(host, profile);
   } catch (const std::exception& error) {
-    host.ShowError(error.what());
+    ShowError(host, error);
   }
 }
 

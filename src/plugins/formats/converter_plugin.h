@@ -24,7 +24,7 @@ struct TConverterDescription {
 
   std::function<std::vector<TForeignProfile>(const std::string& path)> read;
   // Writes the file and returns what it could not keep; empty when the converter does not export.
-  std::function<std::vector<std::string>(const TForeignProfile&, const std::string& path)> write;
+  std::function<std::vector<TUserText>(const TForeignProfile&, const std::string& path)> write;
 };
 
 class TConverterPlugin final : public plugin::IPlugin {
@@ -50,12 +50,12 @@ class TConverterPlugin final : public plugin::IPlugin {
   bool GetUsesArea() override { return false; }
 
  private:
-  const TConverterTexts& TextsFor(plugin::IHostApplication& host) const;
+  const TConverterTexts& TextsFor(std::int32_t language) const;
   TConverterDescription description_;
 };
 
-// Report lines of one converted profile, "mapped: ..." then "not mapped: ...".
-std::vector<std::string> ReportLines(const TForeignProfile& profile);
+// Report lines of one converted profile, "mapped: ..." then "not mapped: ..."; zarn prints them in English.
+std::vector<TUserText> ReportLines(const TForeignProfile& profile);
 
 }  // namespace dorvane::formats
 

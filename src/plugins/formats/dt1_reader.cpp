@@ -27,22 +27,26 @@ void MapOptional(const TTextHeader& hd, TForeignProfile& profile) {
     const std::string unit = hd.Value("POSITION UNITS").value_or("m");
     if (const auto mm = MillimetresPer(unit)) {
       profile.stepMm = *step * *mm;
-      profile.mapped.push_back("step " + NumberText(*step) + " " + unit + " -> " + NumberText(profile.stepMm) + " mm");
+      profile.mapped.push_back(FormatText(QT_TRANSLATE_NOOP("Core", "step %1 %2 -> %3 mm"),
+                                          {NumberText(*step), unit, NumberText(profile.stepMm)}));
     } else {
-      profile.unmapped.push_back("step " + NumberText(*step) + " in unknown units \"" + unit + "\"");
+      profile.unmapped.push_back(
+          FormatText(QT_TRANSLATE_NOOP("Core", "step %1 in unknown units \"%2\""), {NumberText(*step), unit}));
     }
   } else {
-    profile.unmapped.push_back("step: STEP SIZE USED missing or not positive");
+    profile.unmapped.push_back(FormatText(QT_TRANSLATE_NOOP("Core", "step: STEP SIZE USED missing or not positive")));
   }
   if (const auto stacks = hd.Number("NUMBER OF STACKS"); stacks && *stacks >= 1 && *stacks <= 1 << 30) {
     profile.stacks = static_cast<int>(*stacks);
-    profile.mapped.push_back("NUMBER OF STACKS " + NumberText(*stacks) + " -> stacking");
+    profile.mapped.push_back(
+        FormatText(QT_TRANSLATE_NOOP("Core", "NUMBER OF STACKS %1 -> stacking"), {NumberText(*stacks)}));
   } else {
-    profile.unmapped.push_back("stacking: NUMBER OF STACKS missing");
+    profile.unmapped.push_back(FormatText(QT_TRANSLATE_NOOP("Core", "stacking: NUMBER OF STACKS missing")));
   }
-  profile.unmapped.push_back("speed: not in the file");
+  profile.unmapped.push_back(FormatText(QT_TRANSLATE_NOOP("Core", "speed: not in the file")));
   for (const char* key : {"TIMEZERO AT POINT", "NOMINAL FREQUENCY", "ANTENNA SEPARATION", "STARTING POSITION"})
-    if (const auto value = hd.Value(key)) profile.unmapped.push_back(std::string(key) + " " + *value + " (in the comment)");
+    if (const auto value = hd.Value(key))
+      profile.unmapped.push_back(FormatText(QT_TRANSLATE_NOOP("Core", "%1 %2 (in the comment)"), {key, *value}));
 }
 
 }  // namespace
@@ -56,11 +60,14 @@ TForeignProfile ReadDt1(std::span<const std::uint8_t> dt1, const std::string& hd
   const TByteReader file(dt1, dt1Name);
   const std::uint64_t traceSize = kTraceHeaderSize + 2ULL * points;
   if (static_cast<std::uint64_t>(traces) > file.Size() / traceSize)
-    throw TFormatError(FieldMessage(hdName, "NUMBER OF TRACES", std::to_string(traces) + " does not fit " + dt1Name +
-                                                                    " (" + std::to_string(file.Size() / traceSize) +
-                                                                    " traces of " + std::to_string(points) + " points)"));
+    throw TFormatError(FieldMessage(hdName, "NUMBER OF TRACES",
+                                    FormatText(QT_TRANSLATE_NOOP("Core", "%1 does not fit %2 (%3 traces of %4 points)"),
+                                               {std::to_string(traces), dt1Name,
+                                                std::to_string(file.Size() / traceSize), std::to_string(points)})));
   if (static_cast<std::int64_t>(traces) * points > kMaxSamples)
-    throw TFormatError(FieldMessage(hdName, "NUMBER OF TRACES", "holds more samples than a profile can keep"));
+    throw TFormatError(
+        FieldMessage(hdName, "NUMBER OF TRACES",
+                     FormatText(QT_TRANSLATE_NOOP("Core", "holds more samples than a profile can keep"))));
 
   TForeignProfile profile;
   profile.name = dt1Name;
@@ -71,21 +78,28 @@ TForeignProfile ReadDt1(std::span<const std::uint8_t> dt1, const std::string& hd
     const std::uint64_t at = t * traceSize;
     const float headerPoints = file.F32(at + 8, "points per trace of a trace header");
     if (headerPoints != static_cast<float>(points))
-      file.Fail("points per trace of trace " + std::to_string(t + 1), "differs from NUMBER OF PTS/TRC");
+      file.Fail("points per trace of trace " + std::to_string(t + 1),
+                FormatText(QT_TRANSLATE_NOOP("Core", "differs from NUMBER OF PTS/TRC")));
     const std::string comment = CommentOf(file.Bytes(at + kCommentOffset, kCommentSize, "trace comment"));
     if (!comment.empty()) profile.markers.push_back({t, comment});
     const auto samples = file.Bytes(at + kTraceHeaderSize, 2ULL * points, "trace samples");
     for (int s = 0; s < points; ++s) *out++ = static_cast<std::int16_t>(samples[2 * s] | samples[2 * s + 1] << 8);
   }
   profile.timeWindowNs = window;
-  profile.mapped.push_back("TOTAL TIME WINDOW " + NumberText(window) + " ns -> survey window");
+  profile.mapped.push_back(
+      FormatText(QT_TRANSLATE_NOOP("Core", "TOTAL TIME WINDOW %1 ns -> survey window"), {NumberText(window)}));
   if (const float traceWindow = file.F32(24, "time window of the first trace header");
       std::abs(traceWindow - window) > window * 0.005)
-    profile.unmapped.push_back("time window " + NumberText(traceWindow) + " ns of the trace headers (TOTAL TIME WINDOW used)");
-  profile.mapped.push_back(std::to_string(profile.markers.size()) + " trace comments -> markers");
+    profile.unmapped.push_back(
+        FormatText(QT_TRANSLATE_NOOP("Core", "time window %1 ns of the trace headers (TOTAL TIME WINDOW used)"),
+                   {NumberText(traceWindow)}));
+  profile.mapped.push_back(
+      FormatText(QT_TRANSLATE_NOOP("Core", "%1 trace comments -> markers"), {std::to_string(profile.markers.size())}));
   MapOptional(hd, profile);
   const std::uint64_t extra = file.Size() - traces * traceSize;
-  if (extra > 0) profile.unmapped.push_back(std::to_string(extra) + " bytes after trace " + std::to_string(traces));
+  if (extra > 0)
+    profile.unmapped.push_back(FormatText(QT_TRANSLATE_NOOP("Core", "%1 bytes after trace %2"),
+                                          {std::to_string(extra), std::to_string(traces)}));
 
   std::ostringstream comment;
   comment << "DT1 " << dt1Name;

@@ -59,23 +59,28 @@ TLayout ReadLayout(const TByteReader& file) {
   layout.bits = file.U16(6, "bits per sample (rh_bits)");
   layout.channels = file.U16(52, "channel count (rh_nchan)");
   if (layout.samples <= kScanWords || layout.samples > kMaxSamplesPerTrace)
-    file.Fail("samples per scan (rh_nsamp)", "is out of range (" + std::to_string(layout.samples) + ")");
+    file.Fail("samples per scan (rh_nsamp)",
+              FormatText(QT_TRANSLATE_NOOP("Core", "is out of range (%1)"), {std::to_string(layout.samples)}));
   if (layout.bits != 8 && layout.bits != 16 && layout.bits != 32)
-    file.Fail("bits per sample (rh_bits)", "is not 8, 16 or 32 (" + std::to_string(layout.bits) + ")");
+    file.Fail("bits per sample (rh_bits)",
+              FormatText(QT_TRANSLATE_NOOP("Core", "is not 8, 16 or 32 (%1)"), {std::to_string(layout.bits)}));
   if (layout.channels < 1 || layout.channels > kMaxChannels)
-    file.Fail("channel count (rh_nchan)", "is out of range (" + std::to_string(layout.channels) + ")");
+    file.Fail("channel count (rh_nchan)",
+              FormatText(QT_TRANSLATE_NOOP("Core", "is out of range (%1)"), {std::to_string(layout.channels)}));
   file.Need(0, kHeaderSize * layout.channels, "channel headers (rh_nchan)");
   // Small values count 1024-byte blocks; larger ones mean one standard header per channel.
   layout.dataOffset = dataField < static_cast<int>(kHeaderSize) ? kHeaderSize * dataField
                                                                  : kHeaderSize * layout.channels;
   if (layout.dataOffset < kHeaderSize * layout.channels)
-    file.Fail("data offset (rh_data)", "points into the channel headers");
+    file.Fail("data offset (rh_data)", FormatText(QT_TRANSLATE_NOOP("Core", "points into the channel headers")));
   file.Need(layout.dataOffset, 0, "data offset (rh_data)");
   const std::uint64_t scanBytes = std::uint64_t(layout.samples) * layout.bits / 8 * layout.channels;
   layout.scans = (file.Size() - layout.dataOffset) / scanBytes;
-  if (layout.scans == 0) file.Fail("samples per scan (rh_nsamp)", "do not fit the file (no whole scan)");
+  if (layout.scans == 0)
+    file.Fail("samples per scan (rh_nsamp)",
+              FormatText(QT_TRANSLATE_NOOP("Core", "do not fit the file (no whole scan)")));
   if (layout.scans * layout.samples > static_cast<std::uint64_t>(kMaxSamples))
-    file.Fail("scan data", "holds more samples than a profile can keep");
+    file.Fail("scan data", FormatText(QT_TRANSLATE_NOOP("Core", "holds more samples than a profile can keep")));
   return layout;
 }
 
@@ -92,10 +97,12 @@ TChannelHeader ReadChannelHeader(const TByteReader& file, std::uint64_t at) {
   header.permittivity = file.F32(at + 54, "dielectric constant (rhf_epsr)");
   header.antenna = Text(file.Bytes(at + 98, 14, "antenna name (rh_antname)"));
   if (textSize > 0) {
-    if (textOffset + textSize > kHeaderSize) file.Fail("text (rh_text, rh_ntext)", "runs past the channel header");
+    if (textOffset + textSize > kHeaderSize)
+      file.Fail("text (rh_text, rh_ntext)", FormatText(QT_TRANSLATE_NOOP("Core", "runs past the channel header")));
     header.text = Text(file.Bytes(at + textOffset, textSize, "text (rh_text, rh_ntext)"));
   }
-  if (!std::isfinite(header.rangeNs) || header.rangeNs <= 0) file.Fail("range (rhf_range)", "is not positive");
+  if (!std::isfinite(header.rangeNs) || header.rangeNs <= 0)
+    file.Fail("range (rhf_range)", FormatText(QT_TRANSLATE_NOOP("Core", "is not positive")));
   return header;
 }
 
@@ -147,24 +154,33 @@ TForeignProfile ChannelProfile(const TSampleAccess& access, int channel, const T
     }
   }
   profile.timeWindowNs = header.rangeNs;
-  profile.mapped.push_back("range " + NumberText(header.rangeNs) + " ns -> survey window");
+  profile.mapped.push_back(
+      FormatText(QT_TRANSLATE_NOOP("Core", "range %1 ns -> survey window"), {NumberText(header.rangeNs)}));
   if (header.scansPerMetre > 0 && std::isfinite(header.scansPerMetre)) {
     profile.stepMm = 1000.0 / header.scansPerMetre;
-    profile.mapped.push_back(NumberText(header.scansPerMetre) + " scans per metre -> step " + NumberText(profile.stepMm) + " mm");
+    profile.mapped.push_back(FormatText(QT_TRANSLATE_NOOP("Core", "%1 scans per metre -> step %2 mm"),
+                                        {NumberText(header.scansPerMetre), NumberText(profile.stepMm)}));
   } else {
-    profile.unmapped.push_back("step: the file gives no scans per metre");
+    profile.unmapped.push_back(FormatText(QT_TRANSLATE_NOOP("Core", "step: the file gives no scans per metre")));
   }
   if (header.permittivity >= 1 && std::isfinite(header.permittivity)) {
     profile.speedMPerUs = kLightSpeed / std::sqrt(header.permittivity);
-    profile.mapped.push_back("dielectric constant " + NumberText(header.permittivity) + " -> speed");
+    profile.mapped.push_back(
+        FormatText(QT_TRANSLATE_NOOP("Core", "dielectric constant %1 -> speed"), {NumberText(header.permittivity)}));
   } else {
-    profile.unmapped.push_back("speed: the file gives no dielectric constant");
+    profile.unmapped.push_back(FormatText(QT_TRANSLATE_NOOP("Core", "speed: the file gives no dielectric constant")));
   }
-  profile.mapped.push_back(std::to_string(profile.markers.size()) + " marks -> markers");
-  profile.unmapped.push_back("stacking: not in the file");
-  if (header.positionNs != 0) profile.unmapped.push_back("position " + NumberText(header.positionNs) + " ns (time zero offset)");
-  if (header.scansPerSecond > 0) profile.unmapped.push_back("scans per second " + NumberText(header.scansPerSecond));
-  profile.unmapped.push_back("first two samples of each scan (scan number and mark word): set to zero");
+  profile.mapped.push_back(
+      FormatText(QT_TRANSLATE_NOOP("Core", "%1 marks -> markers"), {std::to_string(profile.markers.size())}));
+  profile.unmapped.push_back(FormatText(QT_TRANSLATE_NOOP("Core", "stacking: not in the file")));
+  if (header.positionNs != 0)
+    profile.unmapped.push_back(
+        FormatText(QT_TRANSLATE_NOOP("Core", "position %1 ns (time zero offset)"), {NumberText(header.positionNs)}));
+  if (header.scansPerSecond > 0)
+    profile.unmapped.push_back(
+        FormatText(QT_TRANSLATE_NOOP("Core", "scans per second %1"), {NumberText(header.scansPerSecond)}));
+  profile.unmapped.push_back(
+      FormatText(QT_TRANSLATE_NOOP("Core", "first two samples of each scan (scan number and mark word): set to zero")));
 
   std::ostringstream comment;
   comment << "DZT " << fileName;
@@ -175,7 +191,9 @@ TForeignProfile ChannelProfile(const TSampleAccess& access, int channel, const T
   if (!header.created.empty()) comment << ", " << header.created;
   if (!header.text.empty()) comment << ", " << header.text;
   profile.comment = comment.str();
-  if (layout.bits == 32) profile.mapped.push_back("32-bit samples scaled by " + NumberText(scale) + " (in the comment)");
+  if (layout.bits == 32)
+    profile.mapped.push_back(
+        FormatText(QT_TRANSLATE_NOOP("Core", "32-bit samples scaled by %1 (in the comment)"), {NumberText(scale)}));
   return profile;
 }
 
@@ -193,8 +211,8 @@ std::vector<TForeignProfile> ReadDzt(std::span<const std::uint8_t> bytes, const 
   }
   const std::uint64_t used = layout.scans * layout.samples * layout.bits / 8 * layout.channels;
   if (layout.dataOffset + used < file.Size())
-    profiles.front().unmapped.push_back(std::to_string(file.Size() - layout.dataOffset - used) +
-                                        " bytes after the last whole scan");
+    profiles.front().unmapped.push_back(FormatText(QT_TRANSLATE_NOOP("Core", "%1 bytes after the last whole scan"),
+                                                   {std::to_string(file.Size() - layout.dataOffset - used)}));
   return profiles;
 }
 

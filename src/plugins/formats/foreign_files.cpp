@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -27,19 +26,29 @@ std::string Lower(std::string text) {
 
 std::string NameOf(const fs::path& path) { return path.filename().string(); }
 
+// `pattern` with the file's name and the system's reason for the last failure.
+TUserText SystemFailure(const char* pattern, const fs::path& path) {
+  const int error = errno;
+  return TUserText(pattern, {TUserText::Plain(NameOf(path)), SystemErrorText(error)});
+}
+
 std::vector<std::uint8_t> ReadBytes(const fs::path& path, std::uintmax_t limit) {
   struct TCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
   };
   std::unique_ptr<std::FILE, TCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) throw TFormatError(NameOf(path) + ": cannot be opened (" + std::strerror(errno) + ")");
+  if (!file) throw TFormatError(SystemFailure(QT_TRANSLATE_NOOP("Core", "%1: cannot be opened (%2)"), path));
   std::error_code error;
   const std::uintmax_t size = fs::file_size(path, error);
-  if (error) throw TFormatError(NameOf(path) + ": cannot be opened (" + error.message() + ")");
-  if (size > limit) throw TFormatError(NameOf(path) + ": file size is larger than a profile can keep");
+  if (error)
+    throw TFormatError(
+        FormatText(QT_TRANSLATE_NOOP("Core", "%1: cannot be opened (%2)"), {NameOf(path), error.message()}));
+  if (size > limit)
+    throw TFormatError(
+        FormatText(QT_TRANSLATE_NOOP("Core", "%1: file size is larger than a profile can keep"), {NameOf(path)}));
   std::vector<std::uint8_t> bytes(size);
   if (size > 0 && std::fread(bytes.data(), 1, size, file.get()) != size)
-    throw TFormatError(NameOf(path) + ": cannot be read (" + std::strerror(errno) + ")");
+    throw TFormatError(SystemFailure(QT_TRANSLATE_NOOP("Core", "%1: cannot be read (%2)"), path));
   return bytes;
 }
 
@@ -52,7 +61,7 @@ fs::path Companion(const fs::path& path, const std::string& extension) {
     const fs::path& candidate = entry.path();
     if (candidate.stem().string() == stem && Lower(candidate.extension().string()) == extension) return candidate;
   }
-  throw TFormatError(NameOf(path) + ": its " + extension + " file is missing");
+  throw TFormatError(FormatText(QT_TRANSLATE_NOOP("Core", "%1: its %2 file is missing"), {NameOf(path), extension}));
 }
 
 template <typename ReadPair>
@@ -85,7 +94,8 @@ std::vector<TForeignProfile> ReadForeignFile(const std::string& path) {
     case TForeignFormat::segy:
     case TForeignFormat::none: break;
   }
-  throw TFormatError(NameOf(path) + ": extension is not one of DZT, DT1, HD, RD3, RAD");
+  throw TFormatError(
+      FormatText(QT_TRANSLATE_NOOP("Core", "%1: extension is not one of DZT, DT1, HD, RD3, RAD"), {NameOf(path)}));
 }
 
 }  // namespace dorvane::formats

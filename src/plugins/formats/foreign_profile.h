@@ -7,13 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "base/user_text.h"
+
 namespace dorvane::formats {
 
-// A file that cannot be read; the text names the file and the field.
-class TFormatError : public std::runtime_error {
+// A file that cannot be read; the text names the file and the field. what() is English, the windows translate.
+class TFormatError : public TUserError {
  public:
-  using std::runtime_error::runtime_error;
+  using TUserError::TUserError;
 };
+
+// A report line or error text: `pattern` marked with QT_TRANSLATE_NOOP("Core", ...) for the language modules,
+// the arguments (file and field names, numbers) shown as they stand in every language.
+TUserText FormatText(const char* pattern, const std::vector<std::string>& arguments = {});
 
 struct TForeignMarker {
   int trace = 0;
@@ -30,8 +36,8 @@ struct TForeignProfile {
   double speedMPerUs = 0;       // propagation speed; 0 when unknown
   std::vector<TForeignMarker> markers;
   std::string comment;          // where the profile came from, and the file's own text
-  std::vector<std::string> mapped;    // what was taken over, one line each
-  std::vector<std::string> unmapped;  // what the file holds that our profile cannot keep
+  std::vector<TUserText> mapped;    // what was taken over, one line each
+  std::vector<TUserText> unmapped;  // what the file holds that our profile cannot keep
 
   int Traces() const { return samplesPerTrace > 0 ? static_cast<int>(samples.size() / samplesPerTrace) : 0; }
 };

@@ -26,13 +26,14 @@ void MapSurveyWindow(TForeignProfile& profile, TSettingData& settings) {
   settings.SetStop(std::min(kPositions - 1, samples * overStep));
   settings.SetOverStep(overStep);
   settings.SetLongTrace(samples);
-  profile.mapped.push_back("survey window: span entry " + std::to_string(settings.Span()) + " = " + std::to_string(span) +
-                           " ns, step increment " + std::to_string(overStep) + ", " + std::to_string(samples) +
-                           " samples per trace");
+  profile.mapped.push_back(FormatText(
+      QT_TRANSLATE_NOOP("Core", "survey window: span entry %1 = %2 ns, step increment %3, %4 samples per trace"),
+      {std::to_string(settings.Span()), std::to_string(span), std::to_string(overStep), std::to_string(samples)}));
   const double deviation = std::abs(span - exact) / exact;
   if (deviation > 0.005)
-    profile.unmapped.push_back("time per sample off by " + NumberText(std::round(deviation * 1000) / 10) +
-                               "% (whole nanoseconds in the span table)");
+    profile.unmapped.push_back(
+        FormatText(QT_TRANSLATE_NOOP("Core", "time per sample off by %1% (whole nanoseconds in the span table)"),
+                   {NumberText(std::round(deviation * 1000) / 10)}));
 }
 
 void MapMarkers(TForeignProfile& profile, TSettingData& settings) {
@@ -46,7 +47,9 @@ void MapMarkers(TForeignProfile& profile, TSettingData& settings) {
     const auto shiftHor = static_cast<std::int16_t>(std::abs(distance) <= 32767 ? std::lround(distance) : 0);
     settings.Markers().AddMarker(static_cast<std::int16_t>(marker.trace), shiftHor, marker.description, 0);
   }
-  if (dropped > 0) profile.unmapped.push_back(std::to_string(dropped) + " markers beyond trace 32767");
+  if (dropped > 0)
+    profile.unmapped.push_back(
+        FormatText(QT_TRANSLATE_NOOP("Core", "%1 markers beyond trace 32767"), {std::to_string(dropped)}));
 }
 
 void MapAcquisition(TForeignProfile& profile, TSettingData& settings) {
@@ -55,13 +58,15 @@ void MapAcquisition(TForeignProfile& profile, TSettingData& settings) {
     if (step >= 1 && step <= std::numeric_limits<std::int32_t>::max()) {
       settings.SetStepofWheell(static_cast<std::int32_t>(step));
     } else {
-      profile.unmapped.push_back("step " + NumberText(profile.stepMm) + " mm: not a whole number of millimetres");
+      profile.unmapped.push_back(FormatText(QT_TRANSLATE_NOOP("Core", "step %1 mm: not a whole number of millimetres"),
+                                            {NumberText(profile.stepMm)}));
     }
   }
   if (profile.stacks > 0) {
     settings.SetSum(profile.stacks);
     if (settings.Sum() != profile.stacks)
-      profile.unmapped.push_back("stacking " + std::to_string(profile.stacks) + " kept as " + std::to_string(settings.Sum()));
+      profile.unmapped.push_back(FormatText(QT_TRANSLATE_NOOP("Core", "stacking %1 kept as %2"),
+                                            {std::to_string(profile.stacks), std::to_string(settings.Sum())}));
   }
   if (profile.speedMPerUs > 0) settings.SetSpeedLight(static_cast<std::int32_t>(std::lround(profile.speedMPerUs)));
 }
@@ -82,12 +87,13 @@ int FittingContrast(const std::vector<std::int16_t>& samples, int sum) {
 int WriteZarn(TForeignProfile& profile, const std::string& path, const TProfileEnvironment& environment) {
   TSettingData settings(&environment);
   settings.SetTypeGPR(TTypeGPR::unknown);
-  profile.unmapped.push_back("radar model: not one of ours (Unknown)");
+  profile.unmapped.push_back(FormatText(QT_TRANSLATE_NOOP("Core", "radar model: not one of ours (Unknown)")));
   MapSurveyWindow(profile, settings);
   MapAcquisition(profile, settings);
   MapMarkers(profile, settings);
   settings.SetCaption(profile.comment);
-  if (profile.comment.size() > 255) profile.unmapped.push_back("comment beyond 255 characters");
+  if (profile.comment.size() > 255)
+    profile.unmapped.push_back(FormatText(QT_TRANSLATE_NOOP("Core", "comment beyond 255 characters")));
   WriteProfileFile(path, settings, std::as_bytes(std::span(profile.samples)));
   return FittingContrast(profile.samples, settings.Sum());
 }
@@ -95,12 +101,15 @@ int WriteZarn(TForeignProfile& profile, const std::string& path, const TProfileE
 TForeignProfile ReadZarn(const std::string& path, const std::string& name, const TProfileEnvironment& environment) {
   TSettingData settings(&environment);
   TFileStream stream = TFileStream::OpenRead(path);
-  if (!settings.ReadHeader(path, stream).Loaded()) throw TFormatError(name + ": header is not a profile header");
+  if (!settings.ReadHeader(path, stream).Loaded())
+    throw TFormatError(FormatText(QT_TRANSLATE_NOOP("Core", "%1: header is not a profile header"), {name}));
   const int samples = settings.LongTrace();
   if (samples < 1 || samples > kMaxSamplesPerTrace)
-    throw TFormatError(name + ": samples per trace is out of range (" + std::to_string(samples) + ")");
+    throw TFormatError(FormatText(QT_TRANSLATE_NOOP("Core", "%1: samples per trace is out of range (%2)"),
+                                  {name, std::to_string(samples)}));
   const std::uint64_t traces = static_cast<std::uint64_t>(stream.Remaining()) / (2ULL * samples);
-  if (traces == 0) throw TFormatError(name + ": the profile holds no whole trace");
+  if (traces == 0)
+    throw TFormatError(FormatText(QT_TRANSLATE_NOOP("Core", "%1: the profile holds no whole trace"), {name}));
   TForeignProfile profile;
   profile.name = name;
   profile.samplesPerTrace = samples;

@@ -19,14 +19,17 @@ TForeignProfile ReadRd3(std::span<const std::uint8_t> rd3, const std::string& ra
   std::uint64_t traces = held;
   if (lastTrace) {
     if (*lastTrace < 1 || *lastTrace > static_cast<double>(held))
-      throw TFormatError(FieldMessage(radName, "LAST TRACE", NumberText(*lastTrace) + " does not fit " + rd3Name + " (" +
-                                                                 std::to_string(held) + " traces of " +
-                                                                 std::to_string(samples) + " samples)"));
+      throw TFormatError(
+          FieldMessage(radName, "LAST TRACE",
+                       FormatText(QT_TRANSLATE_NOOP("Core", "%1 does not fit %2 (%3 traces of %4 samples)"),
+                                  {NumberText(*lastTrace), rd3Name, std::to_string(held), std::to_string(samples)})));
     traces = static_cast<std::uint64_t>(*lastTrace);
   }
-  if (traces == 0) throw TFormatError(FieldMessage(rd3Name, "samples", "hold no whole trace"));
+  if (traces == 0)
+    throw TFormatError(FieldMessage(rd3Name, "samples", FormatText(QT_TRANSLATE_NOOP("Core", "hold no whole trace"))));
   if (traces * samples > static_cast<std::uint64_t>(kMaxSamples))
-    throw TFormatError(FieldMessage(rd3Name, "samples", "are more than a profile can keep"));
+    throw TFormatError(
+        FieldMessage(rd3Name, "samples", FormatText(QT_TRANSLATE_NOOP("Core", "are more than a profile can keep"))));
 
   TForeignProfile profile;
   profile.name = rd3Name;
@@ -38,24 +41,31 @@ TForeignProfile ReadRd3(std::span<const std::uint8_t> rd3, const std::string& ra
     profile.samples[i] = static_cast<std::int16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
 
   profile.timeWindowNs = window;
-  profile.mapped.push_back("TIMEWINDOW " + NumberText(window) + " ns -> survey window");
-  profile.mapped.push_back(lastTrace ? "LAST TRACE " + NumberText(*lastTrace) + " -> traces"
-                                     : std::to_string(traces) + " traces from the file size (no LAST TRACE)");
+  profile.mapped.push_back(
+      FormatText(QT_TRANSLATE_NOOP("Core", "TIMEWINDOW %1 ns -> survey window"), {NumberText(window)}));
+  profile.mapped.push_back(
+      lastTrace ? FormatText(QT_TRANSLATE_NOOP("Core", "LAST TRACE %1 -> traces"), {NumberText(*lastTrace)})
+                : FormatText(QT_TRANSLATE_NOOP("Core", "%1 traces from the file size (no LAST TRACE)"),
+                             {std::to_string(traces)}));
   if (const auto interval = rad.Number("DISTANCE INTERVAL"); interval && *interval > 0) {
     profile.stepMm = *interval * 1000;
-    profile.mapped.push_back("DISTANCE INTERVAL " + NumberText(*interval) + " m -> step");
+    profile.mapped.push_back(
+        FormatText(QT_TRANSLATE_NOOP("Core", "DISTANCE INTERVAL %1 m -> step"), {NumberText(*interval)}));
   } else {
-    profile.unmapped.push_back("step: DISTANCE INTERVAL missing or not positive");
+    profile.unmapped.push_back(
+        FormatText(QT_TRANSLATE_NOOP("Core", "step: DISTANCE INTERVAL missing or not positive")));
   }
   if (const auto stacks = rad.Number("STACKS"); stacks && *stacks >= 1 && *stacks <= 1 << 30) {
     profile.stacks = static_cast<int>(*stacks);
-    profile.mapped.push_back("STACKS " + NumberText(*stacks) + " -> stacking");
+    profile.mapped.push_back(FormatText(QT_TRANSLATE_NOOP("Core", "STACKS %1 -> stacking"), {NumberText(*stacks)}));
   } else {
-    profile.unmapped.push_back("stacking: STACKS missing");
+    profile.unmapped.push_back(FormatText(QT_TRANSLATE_NOOP("Core", "stacking: STACKS missing")));
   }
-  profile.unmapped.push_back("speed: not in the file");
-  if (traces < held) profile.unmapped.push_back(std::to_string(held - traces) + " traces after LAST TRACE");
-  profile.unmapped.push_back("markers: kept in a separate .MRK file, not read");
+  profile.unmapped.push_back(FormatText(QT_TRANSLATE_NOOP("Core", "speed: not in the file")));
+  if (traces < held)
+    profile.unmapped.push_back(
+        FormatText(QT_TRANSLATE_NOOP("Core", "%1 traces after LAST TRACE"), {std::to_string(held - traces)}));
+  profile.unmapped.push_back(FormatText(QT_TRANSLATE_NOOP("Core", "markers: kept in a separate .MRK file, not read")));
 
   std::ostringstream comment;
   comment << "RD3 " << rd3Name;

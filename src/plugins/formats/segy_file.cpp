@@ -59,26 +59,28 @@ std::string TextHeader(const TForeignProfile& profile, int intervalPs, std::size
 }
 
 void Check(int status, const std::string& name, const char* what) {
-  if (status != SEGY_OK) throw TFormatError(name + ": cannot write the " + std::string(what) + " (segyio error " +
-                                            std::to_string(status) + ")");
+  if (status != SEGY_OK)
+    throw TFormatError(FormatText(QT_TRANSLATE_NOOP("Core", "%1: cannot write the %2 (segyio error %3)"),
+                                  {name, what, std::to_string(status)}));
 }
 
 }  // namespace
 
-std::vector<std::string> WriteSegY(const TForeignProfile& profile, const std::string& path) {
+std::vector<TUserText> WriteSegY(const TForeignProfile& profile, const std::string& path) {
   const std::string name = FileNameOf(path);
   const int samples = profile.samplesPerTrace;
   if (samples < 1 || samples > kMaxSamplesPerTrace || profile.Traces() == 0)
-    throw TFormatError(name + ": the profile holds no traces to write");
+    throw TFormatError(FormatText(QT_TRANSLATE_NOOP("Core", "%1: the profile holds no traces to write"), {name}));
   const double intervalPs = profile.timeWindowNs * 1000 / samples;
-  if (!(intervalPs >= 1 && intervalPs <= 65535)) throw TFormatError(name + ": sample interval out of the 16-bit range");
+  if (!(intervalPs >= 1 && intervalPs <= 65535))
+    throw TFormatError(FormatText(QT_TRANSLATE_NOOP("Core", "%1: sample interval out of the 16-bit range"), {name}));
   const int interval = static_cast<int>(std::lround(intervalPs));
 
   const std::string temporary = path + ".part";
   std::size_t leftOut = 0;
   {
     TSegyHandle file(segy_open(temporary.c_str(), "w+b"));
-    if (!file) throw TFormatError(name + ": cannot be created");
+    if (!file) throw TFormatError(FormatText(QT_TRANSLATE_NOOP("Core", "%1: cannot be created"), {name}));
     Check(segy_write_textheader(file.get(), 0, TextHeader(profile, interval, leftOut).c_str()), name, "text header");
     char binary[SEGY_BINARY_HEADER_SIZE] = {};
     segy_set_bfield(binary, SEGY_BIN_TRACES, 1);
@@ -127,10 +129,11 @@ std::vector<std::string> WriteSegY(const TForeignProfile& profile, const std::st
   std::filesystem::rename(temporary, path, error);
   if (error) {
     std::filesystem::remove(temporary, error);
-    throw TFormatError(name + ": cannot be replaced");
+    throw TFormatError(FormatText(QT_TRANSLATE_NOOP("Core", "%1: cannot be replaced"), {name}));
   }
   if (leftOut == 0) return {};
-  return {std::to_string(leftOut) + " markers beyond the 40 lines of the text header"};
+  return {FormatText(QT_TRANSLATE_NOOP("Core", "%1 markers beyond the 40 lines of the text header"),
+                     {std::to_string(leftOut)})};
 }
 
 namespace {
@@ -184,45 +187,56 @@ class TSegyReader {
     const auto size = std::filesystem::file_size(path, sizeError_);
     fileSize_ = sizeError_ ? 0 : size;
     file_.reset(segy_open(path.c_str(), "rb"));
-    if (!file_ || sizeError_) throw TFormatError(name_ + ": cannot be opened");
+    if (!file_ || sizeError_)
+      throw TFormatError(FormatText(QT_TRANSLATE_NOOP("Core", "%1: cannot be opened"), {name_}));
   }
 
   TSegyLayout Layout() {
-    if (fileSize_ < SEGY_TEXT_HEADER_SIZE + SEGY_BINARY_HEADER_SIZE) Fail("binary header", "lies beyond the end of the file");
+    if (fileSize_ < SEGY_TEXT_HEADER_SIZE + SEGY_BINARY_HEADER_SIZE)
+      Fail("binary header", FormatText(QT_TRANSLATE_NOOP("Core", "lies beyond the end of the file")));
     char binary[SEGY_BINARY_HEADER_SIZE];
-    if (segy_binheader(file_.get(), binary) != SEGY_OK) Fail("binary header", "cannot be read");
+    if (segy_binheader(file_.get(), binary) != SEGY_OK)
+      Fail("binary header", FormatText(QT_TRANSLATE_NOOP("Core", "cannot be read")));
     TSegyLayout layout;
     layout.format = segy_format(binary);
     if (BytesPerSample(layout.format) == 0)
-      Fail("sample format (binary header byte 3225)", std::to_string(layout.format) + " is not one we read (1, 2, 3, 5, 8)");
+      Fail("sample format (binary header byte 3225)",
+           FormatText(QT_TRANSLATE_NOOP("Core", "%1 is not one we read (1, 2, 3, 5, 8)"),
+                      {std::to_string(layout.format)}));
     // segyio reads whole elements of the format's width; without this it takes 4 bytes and drops the tail of
     // traces of an odd count of 1- or 2-byte samples.
-    if (segy_set_format(file_.get(), layout.format) != SEGY_OK) Fail("sample format (binary header byte 3225)", "cannot be set");
+    if (segy_set_format(file_.get(), layout.format) != SEGY_OK)
+      Fail("sample format (binary header byte 3225)", FormatText(QT_TRANSLATE_NOOP("Core", "cannot be set")));
     std::int32_t extended = 0;
     segy_get_bfield(binary, SEGY_BIN_EXT_HEADERS, &extended);
-    if (extended < 0 || extended > 100) Fail("extended text headers (byte 3505)", "out of range");
+    if (extended < 0 || extended > 100)
+      Fail("extended text headers (byte 3505)", FormatText(QT_TRANSLATE_NOOP("Core", "out of range")));
     layout.trace0 = segy_trace0(binary);
-    if (layout.trace0 + SEGY_TRACE_HEADER_SIZE > static_cast<long>(fileSize_)) Fail("first trace header", "lies beyond the end of the file");
+    if (layout.trace0 + SEGY_TRACE_HEADER_SIZE > static_cast<long>(fileSize_))
+      Fail("first trace header", FormatText(QT_TRANSLATE_NOOP("Core", "lies beyond the end of the file")));
     layout.samples = segy_samples(binary);
     std::int32_t interval = 0;
     segy_get_bfield(binary, SEGY_BIN_INTERVAL, &interval);
     char header[SEGY_TRACE_HEADER_SIZE];
-    if (segy_traceheader(file_.get(), 0, header, layout.trace0, 0) != SEGY_OK) Fail("first trace header", "cannot be read");
+    if (segy_traceheader(file_.get(), 0, header, layout.trace0, 0) != SEGY_OK)
+      Fail("first trace header", FormatText(QT_TRANSLATE_NOOP("Core", "cannot be read")));
     if (layout.samples <= 0) {
       std::int32_t count = 0;
       segy_get_field(header, SEGY_TR_SAMPLE_COUNT, &count);
       layout.samples = count;
     }
     if (layout.samples <= 0 || layout.samples > kMaxSamplesPerTrace)
-      Fail("samples per trace (byte 3221)", "out of range (" + std::to_string(layout.samples) + ")");
+      Fail("samples per trace (byte 3221)",
+           FormatText(QT_TRANSLATE_NOOP("Core", "out of range (%1)"), {std::to_string(layout.samples)}));
     if (interval <= 0) segy_get_field(header, SEGY_TR_SAMPLE_INTER, &interval);
-    if (interval <= 0) Fail("sample interval (byte 3217)", "is not positive");
+    if (interval <= 0) Fail("sample interval (byte 3217)", FormatText(QT_TRANSLATE_NOOP("Core", "is not positive")));
     layout.intervalPs = interval;
     layout.traceBytes = segy_trsize(layout.format, layout.samples);
     const std::uint64_t traceSize = SEGY_TRACE_HEADER_SIZE + static_cast<std::uint64_t>(layout.traceBytes);
     const std::uint64_t traces = (fileSize_ - layout.trace0) / traceSize;
-    if (traces == 0) Fail("traces", "hold no whole trace");
-    if (traces * layout.samples > static_cast<std::uint64_t>(kMaxSamples)) Fail("traces", "hold more samples than a profile can keep");
+    if (traces == 0) Fail("traces", FormatText(QT_TRANSLATE_NOOP("Core", "hold no whole trace")));
+    if (traces * layout.samples > static_cast<std::uint64_t>(kMaxSamples))
+      Fail("traces", FormatText(QT_TRANSLATE_NOOP("Core", "hold more samples than a profile can keep")));
     layout.traces = static_cast<int>(traces);
     return layout;
   }
@@ -235,15 +249,15 @@ class TSegyReader {
 
   void TraceHeader(const TSegyLayout& layout, int trace, char* header) {
     if (segy_traceheader(file_.get(), trace, header, layout.trace0, layout.traceBytes) != SEGY_OK)
-      Fail("trace header " + std::to_string(trace + 1), "cannot be read");
+      Fail("trace header " + std::to_string(trace + 1), FormatText(QT_TRANSLATE_NOOP("Core", "cannot be read")));
   }
 
   void Trace(const TSegyLayout& layout, int trace, std::uint8_t* data) {
     if (segy_readtrace(file_.get(), trace, data, layout.trace0, layout.traceBytes) != SEGY_OK)
-      Fail("trace " + std::to_string(trace + 1), "cannot be read");
+      Fail("trace " + std::to_string(trace + 1), FormatText(QT_TRANSLATE_NOOP("Core", "cannot be read")));
   }
 
-  [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
+  [[noreturn]] void Fail(const std::string& field, const TUserText& problem) const {
     throw TFormatError(FieldMessage(name_, field, problem));
   }
   const std::string& Name() const { return name_; }
@@ -324,30 +338,36 @@ TForeignProfile ReadSegY(const std::string& path) {
     }
   }
   profile.timeWindowNs = layout.intervalPs / 1000.0 * layout.samples;
-  profile.mapped.push_back("sample interval " + std::to_string(layout.intervalPs) + " ps -> survey window " +
-                           NumberText(profile.timeWindowNs) + " ns");
-  if (scale != 1.0) profile.mapped.push_back("samples scaled by " + NumberText(scale) + " into 16 bits (in the comment)");
+  profile.mapped.push_back(FormatText(QT_TRANSLATE_NOOP("Core", "sample interval %1 ps -> survey window %2 ns"),
+                                      {std::to_string(layout.intervalPs), NumberText(profile.timeWindowNs)}));
+  if (scale != 1.0)
+    profile.mapped.push_back(FormatText(QT_TRANSLATE_NOOP("Core", "samples scaled by %1 into 16 bits (in the comment)"),
+                                        {NumberText(scale)}));
   char first[SEGY_TRACE_HEADER_SIZE], second[SEGY_TRACE_HEADER_SIZE];
   reader.TraceHeader(layout, 0, first);
   std::int32_t stacks = 0;
   segy_get_field(first, SEGY_TR_SUMMED_TRACES, &stacks);
   if (stacks > 0) {
     profile.stacks = stacks;
-    profile.mapped.push_back("vertically summed traces " + std::to_string(stacks) + " -> stacking");
+    profile.mapped.push_back(
+        FormatText(QT_TRANSLATE_NOOP("Core", "vertically summed traces %1 -> stacking"), {std::to_string(stacks)}));
   }
   if (layout.traces > 1) {
     reader.TraceHeader(layout, 1, second);
     const double step = StepFromCoordinates(first, second);
     if (step > 0 && std::isfinite(step)) {
       profile.stepMm = step;
-      profile.mapped.push_back("group coordinates -> step " + NumberText(step) + " mm");
+      profile.mapped.push_back(
+          FormatText(QT_TRANSLATE_NOOP("Core", "group coordinates -> step %1 mm"), {NumberText(step)}));
     }
   }
-  if (profile.stepMm == 0) profile.unmapped.push_back("step: the trace coordinates give none");
-  profile.unmapped.push_back("speed: not in the file");
+  if (profile.stepMm == 0)
+    profile.unmapped.push_back(FormatText(QT_TRANSLATE_NOOP("Core", "step: the trace coordinates give none")));
+  profile.unmapped.push_back(FormatText(QT_TRANSLATE_NOOP("Core", "speed: not in the file")));
   ReadTextHeader(reader.Text(), profile);
   if (scale != 1.0) profile.comment += ", samples x" + NumberText(scale);
-  profile.mapped.push_back(std::to_string(profile.markers.size()) + " markers from the text header");
+  profile.mapped.push_back(FormatText(QT_TRANSLATE_NOOP("Core", "%1 markers from the text header"),
+                                      {std::to_string(profile.markers.size())}));
   return profile;
 }
 

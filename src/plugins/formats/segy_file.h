@@ -11,7 +11,7 @@ namespace dorvane::formats {
 
 // Replaces `path` once the whole file is written; throws TFormatError on failure. Returns what the file
 // could not keep, one line each.
-std::vector<std::string> WriteSegY(const TForeignProfile& profile, const std::string& path);
+std::vector<TUserText> WriteSegY(const TForeignProfile& profile, const std::string& path);
 // Throws TFormatError naming the file and the field when it cannot be read.
 TForeignProfile ReadSegY(const std::string& path);
 

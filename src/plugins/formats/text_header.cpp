@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "plugins/formats/byte_reader.h"
+#include "plugins/formats/unit_text.h"
 
 namespace dorvane::formats {
 namespace {
@@ -51,17 +52,18 @@ std::optional<double> TTextHeader::Number(const std::string& key) const {
   const char* end = value->data() + value->size();
   const auto [rest, error] = std::from_chars(value->data(), end, number);
   if (error != std::errc() || rest == value->data() || !std::isfinite(number))
-    throw TFormatError(FieldMessage(fileName_, key, "is not a number: \"" + *value + "\""));
+    throw TFormatError(
+        FieldMessage(fileName_, key, FormatText(QT_TRANSLATE_NOOP("Core", "is not a number: \"%1\""), {*value})));
   return number;
 }
 
 double TTextHeader::Required(const std::string& key, double low, double high) const {
   const auto number = Number(key);
-  if (!number) throw TFormatError(FieldMessage(fileName_, key, "is missing"));
+  if (!number) throw TFormatError(FieldMessage(fileName_, key, FormatText(QT_TRANSLATE_NOOP("Core", "is missing"))));
   if (*number < low || *number > high) {
-    std::ostringstream range;
-    range << "is out of range (" << *number << ", expected " << low << " to " << high << ")";
-    throw TFormatError(FieldMessage(fileName_, key, range.str()));
+    throw TFormatError(FieldMessage(fileName_, key,
+                                    FormatText(QT_TRANSLATE_NOOP("Core", "is out of range (%1, expected %2 to %3)"),
+                                               {NumberText(*number), NumberText(low), NumberText(high)})));
   }
   return *number;
 }

@@ -4,7 +4,16 @@
 #include <cctype>
 #include <sstream>
 
+#include "plugins/formats/foreign_profile.h"
+
 namespace dorvane::formats {
+
+TUserText FormatText(const char* pattern, const std::vector<std::string>& arguments) {
+  std::vector<TUserText> plain;
+  plain.reserve(arguments.size());
+  for (const std::string& argument : arguments) plain.push_back(TUserText::Plain(argument));
+  return TUserText(pattern, std::move(plain));
+}
 
 std::string NumberText(double value) {
   std::ostringstream text;

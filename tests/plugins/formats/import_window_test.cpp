@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 
 #include "../../shell/window_test_support.h"
 #include "convert_run.h"
@@ -95,6 +96,58 @@ TEST_F(ImportWindow, SegYExportWritesTheActiveProfile) {
   EXPECT_EQ(segy.samples, form->ActiveProfileWindow()->Profile().RawData());
   EXPECT_EQ(segy.stacks, 8);
   form->ActiveProfileWindow()->Profile().Settings().SetNeedForSave(false);
+}
+
+// The converters speak the language the user chose: a damaged or missing file's message, the import's and the
+// export's report; file names, field names and numbers stay as they are.
+TEST_F(ImportWindow, MessagesAndReportsFollowTheLanguage) {
+  std::vector<std::uint8_t> bytes = test::FileBytes(test::ForeignSample("FILE____032.DZT"));
+  bytes.resize(700);
+  test::WriteBytes(PathOf("cut.dzt"), bytes);
+  auto form = Start();
+  struct Case {
+    QAction* language;
+    QString importDzt, exportSegY;
+    QStringList errors;
+    QString imported, exported;
+  };
+  const Case cases[] = {
+      {form->Actions().russian, "из DZT...", "в SEG-Y...",
+       {"cut.dzt: channel headers (rh_nchan) — выходит за конец файла",
+        "gone.dzt: не удаётся открыть файл (Нет такого файла или каталога)"},
+       "FILE____032.DZT: 1040 трасс по 512 отсчётов\n  учтено: диапазон 48 нс -> окно развёртки",
+       "  не учтено: скорость, кривая усиления, модель георадара, нуль глубины: в файле для них нет полей"},
+      {form->Actions().english, "from DZT...", "to SEG-Y...",
+       {"cut.dzt: channel headers (rh_nchan) lies beyond the end of the file",
+        "gone.dzt: cannot be opened (No such file or directory)"},
+       "FILE____032.DZT: 1040 traces of 512 samples\n  mapped: range 48 ns -> survey window",
+       "  not mapped: speed, gain curve, radar model, null depth: the file has no field for them"},
+  };
+  for (const Case& c : cases) {
+    c.language->trigger();
+    QApplication::processEvents();  // the language change reaches the windows as a posted event
+    Scripted().told.clear();
+    for (const char* name : {"cut.dzt", "gone.dzt"}) {
+      Scripted().files.push_back(QString::fromStdString(PathOf(name)));
+      Entry(*form, "ImportMenu", c.importDzt)->trigger();
+    }
+    EXPECT_EQ(Scripted().told.join(" | ").toStdString(), c.errors.join(" | ").toStdString());
+    EXPECT_TRUE(form->ProfileWindows().isEmpty());
+
+    Scripted().told.clear();
+    Scripted().files.push_back(QString::fromStdString(test::ForeignSample("FILE____032.DZT")));
+    Entry(*form, "ImportMenu", c.importDzt)->trigger();
+    ASSERT_EQ(Scripted().told.size(), 1);
+    EXPECT_TRUE(Scripted().told.front().startsWith(c.imported)) << Scripted().told.front().toStdString();
+    Scripted().files.push_back(QString::fromStdString(PathOf("line.sgy")));
+    Entry(*form, "ExportMenu", c.exportSegY)->trigger();
+    EXPECT_TRUE(Told(c.exported)) << Scripted().told.join("\n").toStdString();
+    while (!form->ProfileWindows().empty()) {
+      form->ActiveProfileWindow()->Profile().Settings().SetNeedForSave(false);
+      form->FileClose();  // the languages can be switched again
+    }
+    QApplication::processEvents();
+  }
 }
 
 }  // namespace

@@ -1,0 +1,199 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en_US">
+<context>
+    <name>Core</name>
+    <message>
+        <source>%1: %2 traces of %3 samples</source>
+        <translation>%1: %2 трасс по %3 отсчётов</translation>
+    </message>
+    <message>
+        <source>  mapped: %1</source>
+        <translation>  учтено: %1</translation>
+    </message>
+    <message>
+        <source>  not mapped: %1</source>
+        <translation>  не учтено: %1</translation>
+    </message>
+    <message>
+        <source>survey window -&gt; sample interval</source>
+        <translation>окно развёртки -&gt; шаг дискретизации</translation>
+    </message>
+    <message>
+        <source>trace numbers</source>
+        <translation>номера трасс</translation>
+    </message>
+    <message>
+        <source>step -&gt; distances along the line</source>
+        <translation>шаг -&gt; расстояния вдоль профиля</translation>
+    </message>
+    <message>
+        <source>stacking -&gt; vertically summed traces</source>
+        <translation>накопление -&gt; число суммированных трасс</translation>
+    </message>
+    <message>
+        <source>comment and markers -&gt; text header</source>
+        <translation>комментарий и метки -&gt; текстовый заголовок</translation>
+    </message>
+    <message>
+        <source>speed, gain curve, radar model, null depth: the file has no field for them</source>
+        <translation>скорость, кривая усиления, модель георадара, нуль глубины: в файле для них нет полей</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 — %3</translation>
+    </message>
+    <message>
+        <source>lies beyond the end of the file</source>
+        <translation>выходит за конец файла</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened (%2)</source>
+        <translation>%1: не удаётся открыть файл (%2)</translation>
+    </message>
+    <message>
+        <source>%1: file size is larger than a profile can keep</source>
+        <translation>%1: файл больше, чем вмещает профиль</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (%2)</source>
+        <translation>%1: не удаётся прочитать файл (%2)</translation>
+    </message>
+    <message>
+        <source>%1: its %2 file is missing</source>
+        <translation>%1: нет парного файла %2</translation>
+    </message>
+    <message>
+        <source>%1: extension is not one of DZT, DT1, HD, RD3, RAD</source>
+        <translation>%1: расширение не DZT, DT1, HD, RD3 или RAD</translation>
+    </message>
+    <message>
+        <source>survey window: span entry %1 = %2 ns, step increment %3, %4 samples per trace</source>
+        <translation>окно развёртки: строка диапазона %1 = %2 нс, шаг приращения %3, %4 отсчётов в трассе</translation>
+    </message>
+    <message>
+        <source>time per sample off by %1% (whole nanoseconds in the span table)</source>
+        <translation>время на отсчёт отличается на %1% (в таблице диапазонов только целые наносекунды)</translation>
+    </message>
+    <message>
+        <source>%1 markers beyond trace 32767</source>
+        <translation>%1 меток после трассы 32767</translation>
+    </message>
+    <message>
+        <source>step %1 mm: not a whole number of millimetres</source>
+        <translation>шаг %1 мм: не целое число миллиметров</translation>
+    </message>
+    <message>
+        <source>stacking %1 kept as %2</source>
+        <translation>накопление %1 сохранено как %2</translation>
+    </message>
+    <message>
+        <source>radar model: not one of ours (Unknown)</source>
+        <translation>модель георадара: не из наших (Unknown)</translation>
+    </message>
+    <message>
+        <source>comment beyond 255 characters</source>
+        <translation>комментарий сверх 255 символов</translation>
+    </message>
+    <message>
+        <source>%1: header is not a profile header</source>
+        <translation>%1: заголовок не является заголовком профиля</translation>
+    </message>
+    <message>
+        <source>%1: samples per trace is out of range (%2)</source>
+        <translation>%1: число отсчётов в трассе вне допустимого диапазона (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the profile holds no whole trace</source>
+        <translation>%1: в профиле нет ни одной целой трассы</translation>
+    </message>
+    <message>
+        <source>is not a number: &quot;%1&quot;</source>
+        <translation>не число: «%1»</translation>
+    </message>
+    <message>
+        <source>is missing</source>
+        <translation>отсутствует</translation>
+    </message>
+    <message>
+        <source>is out of range (%1, expected %2 to %3)</source>
+        <translation>вне допустимого диапазона (%1, ожидается от %2 до %3)</translation>
+    </message>
+    <message>
+        <source>is out of range (%1)</source>
+        <translation>вне допустимого диапазона (%1)</translation>
+    </message>
+    <message>
+        <source>is not 8, 16 or 32 (%1)</source>
+        <translation>не 8, 16 или 32 (%1)</translation>
+    </message>
+    <message>
+        <source>points into the channel headers</source>
+        <translation>указывает внутрь заголовков каналов</translation>
+    </message>
+    <message>
+        <source>do not fit the file (no whole scan)</source>
+        <translation>не соответствует файлу (нет ни одной целой трассы)</translation>
+    </message>
+    <message>
+        <source>holds more samples than a profile can keep</source>
+        <translation>содержит больше отсчётов, чем вмещает профиль</translation>
+    </message>
+    <message>
+        <source>runs past the channel header</source>
+        <translation>выходит за заголовок канала</translation>
+    </message>
+    <message>
+        <source>is not positive</source>
+        <translation>не больше нуля</translation>
+    </message>
+    <message>
+        <source>range %1 ns -&gt; survey window</source>
+        <translation>диапазон %1 нс -&gt; окно развёртки</translation>
+    </message>
+    <message>
+        <source>%1 scans per metre -&gt; step %2 mm</source>
+        <translation>%1 трасс на метр -&gt; шаг %2 мм</translation>
+    </message>
+    <message>
+        <source>step: the file gives no scans per metre</source>
+        <translation>шаг: в файле нет числа трасс на метр</translation>
+    </message>
+    <message>
+        <source>dielectric constant %1 -&gt; speed</source>
+        <translation>диэлектрическая проницаемость %1 -&gt; скорость</translation>
+    </message>
+    <message>
+        <source>speed: the file gives no dielectric constant</source>
+        <translation>скорость: в файле нет диэлектрической проницаемости</translation>
+    </message>
+    <message>
+        <source>%1 marks -&gt; markers</source>
+        <translation>%1 отметок -&gt; метки</translation>
+    </message>
+    <message>
+        <source>stacking: not in the file</source>
+        <translation>накопление: в файле нет</translation>
+    </message>
+    <message>
+        <source>position %1 ns (time zero offset)</source>
+        <translation>смещение %1 нс (сдвиг нуля времени)</translation>
+    </message>
+    <message>
+        <source>scans per second %1</source>
+        <translation>трасс в секунду %1</translation>
+    </message>
+    <message>
+        <source>first two samples of each scan (scan number and mark word): set to zero</source>
+        <translation>первые два отсчёта каждой трассы (номер трассы и слово отметки): обнулены</translation>
+    </message>
+    <message>
+        <source>32-bit samples scaled by %1 (in the comment)</source>
+        <translation>32-битные отсчёты умножены на %1 (в комментарии)</translation>
+    </message>
+    <message>
+        <source>%1 bytes after the last whole scan</source>
+        <translation>%1 байт после последней целой трассы</translation>
+    </message>
+</context>
+</TS>
