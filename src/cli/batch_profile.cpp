@@ -25,6 +25,7 @@ TToolChain& TBatchProfile::LoadChain(const std::string& toolListPath, const std:
   if (pluginFolder) registry_.ScanFolder(*pluginFolder, true);
   chain_ = std::make_unique<TToolChain>(profile_, host_, registry_, runState_);
   chain_->LoadToolList(toolListPath);
+  chain_->SetCurrentIndex(-1);  // a batch run never restarts a tool, so none keeps its input
   return *chain_;
 }
 

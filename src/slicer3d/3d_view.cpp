@@ -140,6 +140,7 @@ void T3Dview::RunProfileTools(T2Dview& profile) {
   } catch (const std::exception& error) {
     environment_.ShowError(TUserText("%1: %2", {TUserText::Plain(toolList), UserTextOf(error)}));
   }
+  chain.SetCurrentIndex(-1);  // the chain runs once: no tool keeps its input for a restart
   chain.RunChain(0);
 }
 

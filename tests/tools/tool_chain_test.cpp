@@ -62,6 +62,17 @@ TEST_F(ChainTest, OnlyTheCurrentToolKeepsItsInputAndPropertiesGiveTheChosenToolI
   EXPECT_EQ(profile.ExDat()[1], 23.0L);
 }
 
+// zarn and slicer3d run a chain once, with no current tool: nothing is kept for a restart.
+TEST_F(ChainTest, WithoutACurrentToolNoToolKeepsItsInput) {
+  TRecordingTool* a = AddRecording("A");
+  TRecordingTool* b = AddRecording("B");
+  chain.SetCurrentIndex(-1);
+  chain.RunChain(0);
+  EXPECT_FALSE(a->HoldsCopy());
+  EXPECT_FALSE(b->HoldsCopy());
+  EXPECT_EQ(profile.ExDat()[1], 22.0L);
+}
+
 TEST_F(ChainTest, FullRunStartsFromTheRawSamples) {
   AddRecording("A", 5);
   profile.ExDat()[0] = 1000;
