@@ -116,10 +116,12 @@ void TToolChain::ExecuteEntry(int index, bool restart) {
   insideTool_ = true;
   plugin::IPlugin* tool = entries_[at].tool.get();
   const bool keep = index == currentIndex_;
+  // A fresh run is told beforehand whether to keep its input; a tool that restarted from a copy it holds
+  // only as the nearest one before the current tool frees it afterwards.
   bool told = true;
   if (!restart) told = CallPlugin([&] { return KeepRestartCopy(entries_[at].tool, keep); });
   CallPlugin([&] { tool->Execute(restart); });
-  if (!keep) told = CallPlugin([&] { return KeepRestartCopy(entries_[at].tool, false); });
+  if (restart && !keep) told = CallPlugin([&] { return KeepRestartCopy(entries_[at].tool, false); });
   entries_[at].primed = keep || !told;
 }
 
